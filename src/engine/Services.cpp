@@ -1,0 +1,10 @@
+#include "engine/Services.h"
+
+namespace engine {
+
+Services& GetServices() {
+    static Services services;
+    return services;
+}
+
+}  // namespace engine
