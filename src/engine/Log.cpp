@@ -25,9 +25,15 @@ void Write(LogLevel level, const std::string& text) {
 
 }  // namespace
 
-void Log(const std::string& text) { Write(LogLevel::Info, text); }
-void LogWarning(const std::string& text) { Write(LogLevel::Warning, text); }
-void LogError(const std::string& text) { Write(LogLevel::Error, text); }
+void Log(const std::string& text) {
+    Write(LogLevel::Info, text);
+}
+void LogWarning(const std::string& text) {
+    Write(LogLevel::Warning, text);
+}
+void LogError(const std::string& text) {
+    Write(LogLevel::Error, text);
+}
 
 LogSink SetLogSink(LogSink sink) {
     std::lock_guard<std::mutex> lock(gMutex);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// What the loop needs from the machine: a clock, events, a screen and text metrics.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Monotonic real seconds.
+    virtual double Now() = 0;
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Sleeps up to `seconds` (infinity: until an event), returning early when an event arrives.
+    virtual void Wait(double seconds) = 0;
+    // Screen size in pixels and the safe area (x, y from the top-left, in pixels).
+    virtual Vec2 ScreenSize() const = 0;
+    virtual Rect SafeArea() const = 0;
+    virtual void Present(const DrawList& list) = 0;
+    virtual TextMeasurer& Text() = 0;
+};
+
+}  // namespace engine

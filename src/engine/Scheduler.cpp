@@ -1,0 +1,165 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+namespace {
+constexpr double kEpsilon = 1e-9;
+}
+
+namespace detail {
+
+void Suspend(TaskRecord* record, std::coroutine_handle<> resume, WaitState wait) {
+    Scheduler* s = record->scheduler;
+    if (wait.kind == WaitKind::ScaledTime) {
+        wait.until += s->time_;
+    } else if (wait.kind == WaitKind::RealTime) {
+        wait.until += s->realTime_;
+    }
+    record->wait = std::move(wait);
+    record->resume = resume;
+    record->suspendFrame = s->frame_;
+    record->suspendPhase = s->phase_;
+}
+
+}  // namespace detail
+
+Scheduler::~Scheduler() {
+    StopAll();
+}
+
+TaskHandle Scheduler::Start(Task task, const Node* owner) {
+    auto record = std::make_shared<TaskRecord>();
+    record->scheduler = this;
+    record->owner = owner;
+    record->root = task.Release();
+    if (!record->root) {
+        return {};
+    }
+    record->root.promise().record = record.get();
+    record->resume = record->root;
+    records_.push_back(record);
+    Resume(record);
+    return TaskHandle(record);
+}
+
+void Scheduler::Resume(const std::shared_ptr<TaskRecord>& record) {
+    std::shared_ptr<TaskRecord> keep = record;
+    keep->wait = {};
+    keep->running = true;
+    keep->resume.resume();
+    keep->running = false;
+    if (keep->done || keep->stopped) {
+        Finish(keep);
+    }
+}
+
+void Scheduler::Finish(const std::shared_ptr<TaskRecord>& record) {
+    record->stopped = true;
+    if (record->root) {
+        auto root = std::exchange(record->root, {});
+        root.destroy();
+    }
+    record->scheduler = nullptr;
+    Prune();
+}
+
+void Scheduler::Prune() {
+    records_.erase(std::remove_if(records_.begin(), records_.end(),
+                                  [](const auto& r) { return r->stopped && !r->running && !r->root; }),
+                   records_.end());
+}
+
+void Scheduler::Stop(const std::shared_ptr<TaskRecord>& record) {
+    record->stopped = true;
+    // A task that stops itself is torn down once its current step has returned.
+    if (!record->running) {
+        Finish(record);
+    }
+}
+
+void Scheduler::StopOwnedBy(const Node* owner) {
+    auto snapshot = records_;
+    for (auto& r : snapshot) {
+        if (r->owner == owner && !r->stopped) {
+            Stop(r);
+        }
+    }
+}
+
+void Scheduler::StopAll() {
+    auto snapshot = records_;
+    for (auto& r : snapshot) {
+        if (!r->stopped) {
+            Stop(r);
+        }
+    }
+}
+
+void Scheduler::BeginFrame(long frame, double time, double realTime, double timeScale) {
+    frame_ = frame;
+    time_ = time;
+    realTime_ = realTime;
+    timeScale_ = timeScale;
+    phase_ = 0;
+}
+
+bool Scheduler::IsDue(const TaskRecord& r, TaskPhase phase) const {
+    const bool earlierFrame = r.suspendFrame < frame_;
+    switch (r.wait.kind) {
+        case WaitKind::ScaledTime:
+            return phase == TaskPhase::AfterUpdate && earlierFrame && time_ + kEpsilon >= r.wait.until;
+        case WaitKind::RealTime:
+            return phase == TaskPhase::AfterUpdate && earlierFrame && realTime_ + kEpsilon >= r.wait.until;
+        case WaitKind::NextFrame:
+            return phase == TaskPhase::AfterUpdate && earlierFrame;
+        case WaitKind::Until:
+            return phase == TaskPhase::AfterUpdate && earlierFrame && r.wait.predicate && r.wait.predicate();
+        case WaitKind::LateUpdate:
+            return phase == TaskPhase::Late &&
+                   (earlierFrame || r.suspendPhase < static_cast<int>(TaskPhase::Late));
+        case WaitKind::EndOfFrame:
+            return phase == TaskPhase::EndOfFrame &&
+                   (earlierFrame || r.suspendPhase < static_cast<int>(TaskPhase::EndOfFrame));
+        case WaitKind::None:
+            return false;
+    }
+    return false;
+}
+
+void Scheduler::RunPhase(TaskPhase phase) {
+    phase_ = static_cast<int>(phase);
+    auto snapshot = records_;
+    for (auto& r : snapshot) {
+        if (!r->stopped && !r->running && r->root && IsDue(*r, phase)) {
+            Resume(r);
+        }
+    }
+}
+
+double Scheduler::SecondsUntilDue() const {
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& r : records_) {
+        if (r->stopped) {
+            continue;
+        }
+        switch (r->wait.kind) {
+            case WaitKind::ScaledTime:
+                if (timeScale_ > 0) {
+                    best = std::min(best, std::max(0.0, (r->wait.until - time_) / timeScale_));
+                }
+                break;
+            case WaitKind::RealTime:
+                best = std::min(best, std::max(0.0, r->wait.until - realTime_));
+                break;
+            case WaitKind::None:
+                break;
+            default:
+                return 0;
+        }
+    }
+    return best;
+}
+
+}  // namespace engine

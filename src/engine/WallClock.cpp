@@ -1,0 +1,58 @@
+#include "engine/WallClock.h"
+
+#include <ctime>
+#include <mutex>
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::mutex gMutex;
+std::function<WallTime()> gSource;
+
+}  // namespace
+
+WallTime Now() {
+    std::function<WallTime()> source;
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        source = gSource;
+    }
+    return source ? source() : std::chrono::system_clock::now();
+}
+
+void SetNow(std::function<WallTime()> source) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gSource = std::move(source);
+}
+
+void SetNowForTests(const LocalDateTime& local) {
+    const WallTime fixed = FromLocal(local);
+    SetNow([fixed] { return fixed; });
+}
+
+LocalDateTime ToLocal(WallTime time) {
+    // Floor to whole seconds so that instants before the epoch fall on the right second.
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count();
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    tzset();
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+WallTime FromLocal(const LocalDateTime& local) {
+    std::tm tm{};
+    tm.tm_year = local.year - 1900;
+    tm.tm_mon = local.month - 1;
+    tm.tm_mday = local.day;
+    tm.tm_hour = local.hour;
+    tm.tm_min = local.minute;
+    tm.tm_sec = local.second;
+    tm.tm_isdst = -1;
+    tzset();
+    const std::time_t t = std::mktime(&tm);
+    return std::chrono::system_clock::from_time_t(t);
+}
+
+}  // namespace engine
