@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The three places files come from:
+//  - packaged resources (templates, texts, settings), addressed by name without extension,
+//    e.g. "Prefabs/UICard" or "Text/default";
+//  - the read-only data folder of files shipped with the app (deal files, "Sound/", "bg/");
+//  - the persistent folder where the app writes (the store, downloads, service files).
+class Resources {
+public:
+    Resources(std::string assetsDir, std::string dataDir, std::string persistentDir);
+
+    const std::string& assetsDir() const { return assetsDir_; }
+    const std::string& dataDir() const { return dataDir_; }
+    const std::string& persistentDir() const { return persistentDir_; }
+
+    // Text of a packaged resource: tries the name as given, then with .json, .txt and .csv.
+    std::optional<std::string> LoadText(const std::string& name) const;
+    // Path of a picture by name: a packaged resource or a data-folder file, with .png or .jpg
+    // tried when the name has no extension; absolute paths (and "file://" ones) as they are.
+    std::optional<std::string> FindImage(const std::string& name) const;
+    std::string DataPath(const std::string& relative) const;
+    std::string PersistentPath(const std::string& relative) const;
+    std::optional<std::string> ReadDataFile(const std::string& relative) const;
+
+private:
+    std::string assetsDir_;
+    std::string dataDir_;
+    std::string persistentDir_;
+};
+
+// The resources of the running app (set by the app or a test).
+Resources& GetResources();
+void SetResources(Resources resources);
+
+}  // namespace engine
