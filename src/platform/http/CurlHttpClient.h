@@ -1,0 +1,61 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Http.h"
+
+namespace platform {
+
+// HTTP GET through libcurl. Transfers run together on one worker thread; finished ones wait under
+// a lock until Poll hands them to their callbacks on the caller's thread. Only http and https are
+// allowed, also when following redirects. Requests still running when the client is destroyed are
+// abandoned: their callbacks never run.
+class CurlHttpClient final : public engine::HttpClient {
+public:
+    CurlHttpClient();
+    ~CurlHttpClient() override;
+
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    void Get(const std::string& url, Callback done, double timeoutSeconds = 30.0) override;
+    void Poll() override;
+    int Pending() const override;
+
+    // Bodies larger than this are refused rather than held in memory.
+    static constexpr size_t kMaxBodyBytes = 64u << 20;
+
+private:
+    struct Request {
+        uint64_t id;
+        std::string url;
+        long timeoutMs;
+    };
+    struct Finished {
+        uint64_t id;
+        engine::HttpResponse response;
+    };
+
+    void Run();
+    void Finish(uint64_t id, engine::HttpResponse response);
+
+    CURLM* multi_;
+    std::mutex mutex_;
+    std::deque<Request> queued_;
+    std::vector<Finished> finished_;
+    bool stopping_ = false;
+    // Touched only on the caller's thread.
+    std::unordered_map<uint64_t, Callback> callbacks_;
+    uint64_t nextId_ = 1;
+    std::thread worker_;
+};
+
+}  // namespace platform

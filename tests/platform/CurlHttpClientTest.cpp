@@ -1,0 +1,135 @@
+#include "platform/http/CurlHttpClient.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "support/HttpTestServer.h"
+
+namespace {
+
+using platform::CurlHttpClient;
+
+class CurlHttpClientTest : public testing::Test {
+protected:
+    // Issues one GET and polls, as the frame loop does, until its answer arrives.
+    engine::HttpResponse Fetch(const std::string& url, double timeoutSeconds = 5.0) {
+        std::optional<engine::HttpResponse> result;
+        client_.Get(
+            url, [&](const engine::HttpResponse& response) { result = response; }, timeoutSeconds);
+        EXPECT_EQ(client_.Pending(), 1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!result && std::chrono::steady_clock::now() < deadline) {
+            client_.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(result.has_value()) << "no answer for " << url;
+        EXPECT_EQ(client_.Pending(), 0);
+        return result.value_or(engine::HttpResponse());
+    }
+
+    HttpTestServer server_;
+    CurlHttpClient client_;
+};
+
+TEST_F(CurlHttpClientTest, DeliversTheBodyOfASuccessfulAnswerOnPoll) {
+    const std::string bytes("\x89PNG\r\n\x1a\n\0\x01", 10);
+    server_.Route("/config.json", 200, R"({"a":1})", "application/json");
+    server_.Route("/picture.png", 200, bytes, "image/png");
+    server_.Redirect("/moved", server_.Url("/config.json"));
+
+    const engine::HttpResponse text = Fetch(server_.Url("/config.json?v=2"));
+    EXPECT_TRUE(text.ok) << text.error;
+    EXPECT_EQ(text.status, 200);
+    EXPECT_EQ(text.Text(), R"({"a":1})");
+    EXPECT_EQ(Fetch(server_.Url("/picture.png")).body, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+
+    const engine::HttpResponse moved = Fetch(server_.Url("/moved"));
+    EXPECT_TRUE(moved.ok) << moved.error;
+    EXPECT_EQ(moved.Text(), R"({"a":1})");
+    EXPECT_EQ(server_.Requests(),
+              (std::vector<std::string>{"/config.json?v=2", "/picture.png", "/moved", "/config.json"}));
+}
+
+TEST_F(CurlHttpClientTest, AnswersOutside2xxAreNotOk) {
+    server_.Route("/broken", 500, "oops");
+    server_.Route("/empty", 204, "");
+    for (const auto& [path, status] : {std::pair{"/missing", 404L}, std::pair{"/broken", 500L}}) {
+        const engine::HttpResponse response = Fetch(server_.Url(path));
+        EXPECT_FALSE(response.ok) << path;
+        EXPECT_EQ(response.status, status);
+        EXPECT_NE(response.error.find(std::to_string(status)), std::string::npos) << response.error;
+    }
+    EXPECT_TRUE(Fetch(server_.Url("/empty")).ok);
+}
+
+TEST_F(CurlHttpClientTest, UnreachableServerFailsWithoutStatus) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(probe);
+
+    const engine::HttpResponse response =
+        Fetch("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+    EXPECT_FALSE(response.ok);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_FALSE(response.error.empty());
+}
+
+TEST_F(CurlHttpClientTest, RefusesEverySchemeButHttpAndHttps) {
+    server_.Redirect("/to-file", "file:///etc/hostname");
+    for (const std::string url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1/",
+                                  "/relative", "javascript:alert(1)"}) {
+        const engine::HttpResponse response = Fetch(url);
+        EXPECT_FALSE(response.ok) << url;
+        EXPECT_NE(response.error.find("only http and https"), std::string::npos) << response.error;
+    }
+    const engine::HttpResponse redirected = Fetch(server_.Url("/to-file"));
+    EXPECT_FALSE(redirected.ok);
+    EXPECT_TRUE(redirected.body.empty()) << redirected.Text();
+    EXPECT_FALSE(redirected.error.empty());
+}
+
+TEST_F(CurlHttpClientTest, GivesUpOnASilentServerAfterTheTimeout) {
+    server_.NeverAnswer("/silent");
+    server_.Route("/ok", 200, "fine");
+    const auto start = std::chrono::steady_clock::now();
+    const engine::HttpResponse response = Fetch(server_.Url("/silent"), 0.3);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    EXPECT_FALSE(response.ok);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_NE(response.error.find("timed out"), std::string::npos) << response.error;
+    EXPECT_EQ(server_.RequestCount(), 1);
+    EXPECT_TRUE(Fetch(server_.Url("/ok")).ok) << "the server still answers others";
+}
+
+TEST(CurlHttpClientShutdownTest, AbandonsRunningRequestsWithoutWaitingForThem) {
+    HttpTestServer server;
+    server.NeverAnswer("/silent");
+    bool called = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CurlHttpClient client;
+        client.Get(
+            server.Url("/silent"), [&](const engine::HttpResponse&) { called = true; }, 30.0);
+        while (server.RequestCount() == 0 &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_EQ(server.RequestCount(), 1);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
