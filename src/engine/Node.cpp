@@ -148,12 +148,18 @@ void Node::SetActive(bool active) {
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
+    if (anchorMin_ == min && anchorMax_ == max) {
+        return;
+    }
     anchorMin_ = min;
     anchorMax_ = max;
     MarkSceneDirty();
 }
 
 void Node::SetPivot(Vec2 pivot) {
+    if (pivot_ == pivot) {
+        return;
+    }
     pivot_ = pivot;
     MarkSceneDirty();
 }
@@ -166,6 +172,9 @@ void Node::SetPosition(Vec2 position) {
 }
 
 void Node::SetSizeDelta(Vec2 size) {
+    if (sizeDelta_ == size) {
+        return;
+    }
     sizeDelta_ = size;
     MarkSceneDirty();
 }

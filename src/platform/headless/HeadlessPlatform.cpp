@@ -1,0 +1,111 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace platform {
+
+HeadlessPlatform::HeadlessPlatform(engine::Vec2 screen)
+    : screen_(screen),
+      safeArea_{0, 0, screen.x, screen.y},
+      text_(std::make_unique<engine::FixedTextMeasurer>()) {}
+
+void HeadlessPlatform::PollEvents(std::vector<engine::InputEvent>& out) {
+    while (!events_.empty()) {
+        out.push_back(events_.front());
+        events_.pop_front();
+    }
+}
+
+void HeadlessPlatform::Wait(double seconds) {
+    if (std::isfinite(seconds) && seconds > 0) {
+        now_ += seconds;
+    }
+}
+
+void HeadlessPlatform::Present(const engine::DrawList& list) {
+    presented_ = list;
+    ++presentCount_;
+}
+
+void HeadlessPlatform::SetScreenSize(engine::Vec2 size) {
+    screen_ = size;
+    safeArea_ = {0, 0, size.x, size.y};
+    events_.push_back({engine::InputKind::Resize, 0, {}});
+}
+
+HeadlessApp::HeadlessApp(engine::Vec2 screen, double frameSeconds)
+    : platform_(screen), engine_(platform_), frameSeconds_(frameSeconds) {}
+
+void HeadlessApp::Step() {
+    Step(frameSeconds_);
+}
+
+void HeadlessApp::Step(double dt) {
+    platform_.Advance(dt);
+    engine_.RunFrame();
+}
+
+void HeadlessApp::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Step();
+    }
+}
+
+void HeadlessApp::RunFor(double seconds) {
+    const double end = platform_.Now() + seconds - 1e-9;
+    while (platform_.Now() < end) {
+        Step();
+    }
+}
+
+int HeadlessApp::RunIdleAware(double seconds) {
+    const double end = platform_.Now() + seconds;
+    int frames = 0;
+    while (platform_.Now() < end) {
+        const double due = engine_.SecondsUntilNextFrame();
+        const double gap = std::max(due, frameSeconds_);
+        if (platform_.Now() + gap > end) {
+            platform_.Advance(end - platform_.Now());
+            break;
+        }
+        Step(gap);
+        ++frames;
+    }
+    return frames;
+}
+
+void HeadlessApp::PointerDown(engine::Vec2 p, int id) {
+    platform_.Queue({engine::InputKind::PointerDown, id, p});
+}
+void HeadlessApp::PointerMove(engine::Vec2 p, int id) {
+    platform_.Queue({engine::InputKind::PointerMove, id, p});
+}
+void HeadlessApp::PointerUp(engine::Vec2 p, int id) {
+    platform_.Queue({engine::InputKind::PointerUp, id, p});
+}
+
+void HeadlessApp::Tap(engine::Vec2 p) {
+    PointerDown(p);
+    Step();
+    PointerUp(p);
+    Step();
+}
+
+void HeadlessApp::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    PointerDown(from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        PointerMove(engine::Lerp(from, to, static_cast<float>(i) / steps));
+        Step();
+    }
+    PointerUp(to);
+    Step();
+}
+
+void HeadlessApp::Back() {
+    platform_.Queue({engine::InputKind::Back, 0, {}});
+}
+
+engine::Vec2 HeadlessApp::ScreenPoint(const engine::Node& node, engine::Vec2 local) {
+    return node.LocalToScreen().Apply(local);
+}
+
+}  // namespace platform
