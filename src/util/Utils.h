@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "util/TimerUtils.h"
+
+namespace util::Utils {
+
+using TimerUtils::CompareIntervalDays;
+using TimerUtils::DateTimeToUnixTimeStamp;
+using TimerUtils::GetTimeStamp;
+using TimerUtils::GetUnixTime;
+using TimerUtils::UnixTimeStampToDateTime;
+using TimerUtils::UnixTimeStampToShortDateTime;
+
+// The integer in `text` (optional sign, white space around it), or `defaultValue` when the text
+// is not a 32-bit integer.
+int ParserInt(const std::string& text, int defaultValue);
+
+// Moves the app's task to the back on Android; on the desktop there is nothing to do.
+void SentToBack();
+
+// A file address ("file:///...") of `path` inside the read-only data folder shipped with the app.
+std::string UriForStreamingAssets(const std::string& path);
+
+}  // namespace util::Utils
