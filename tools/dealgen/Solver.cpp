@@ -1,0 +1,304 @@
+#include "dealgen/Solver.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include "dealgen/Cards.h"
+#include "dealgen/SolutionExpansion.h"
+#include "dealgen/SolverState.h"
+#include "dealgen/TranspositionTable.h"
+
+namespace dealgen {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct ScoredMove {
+    SolverMove move;
+    int score = 0;
+};
+
+// Every move the game allows, with stock draws folded into the talon moves, best guesses first.
+class MoveList {
+public:
+    void add(MoveKind kind, int from, int to, int count, int score) {
+        if (size_ == moves_.size())
+            return;
+        moves_[size_++] = {
+            {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(count)}, score};
+    }
+    void sort() {
+        std::stable_sort(moves_.begin(), moves_.begin() + static_cast<long>(size_),
+                         [](const ScoredMove& a, const ScoredMove& b) { return a.score > b.score; });
+    }
+    const ScoredMove* begin() const { return moves_.data(); }
+    const ScoredMove* end() const { return moves_.data() + size_; }
+
+private:
+    std::array<ScoredMove, 320> moves_;
+    size_t size_ = 0;
+};
+
+int firstEmptyColumn(const SolverState& s) {
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (s.columns[c].size == 0)
+            return c;
+    }
+    return -1;
+}
+
+// Adds a move of `card` to each column that takes it; an empty column only for a king, and only
+// the first empty one since empty columns are alike.
+void addColumnTargets(MoveList& list, const SolverState& s, MoveKind kind, int from, int skip, int card,
+                      int count, int score, int emptyScore) {
+    for (int c = 0; c < kColumnCount; ++c) {
+        const SolverColumn& target = s.columns[c];
+        if (c != skip && target.size > 0 && stacksOn(card, target.top()))
+            list.add(kind, from, c, count, score);
+    }
+    if (rankOf(card) == 13) {
+        int empty = firstEmptyColumn(s);
+        if (empty >= 0 && empty != skip)
+            list.add(kind, from, empty, count, emptyScore);
+    }
+}
+
+// The focused move set leaves out moves of part of a run, except when the card they uncover can
+// go to its foundation; it finds most wins much sooner but proves nothing when it fails.
+void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& list) {
+    for (int c = 0; c < kColumnCount; ++c) {
+        const SolverColumn& column = s.columns[c];
+        if (column.size == 0)
+            continue;
+        int top = column.top();
+        if (s.foundation[suitOf(top)] == rankOf(top) - 1) {
+            bool turns = column.size - 1 == column.down && column.down > 0;
+            list.add(MoveKind::ColumnToFoundation, c, 0, 1, turns ? 100 + column.down : 70);
+        }
+        for (int base = column.down; base < column.size; ++base) {
+            int count = column.size - base;
+            bool whole = base == column.down;
+            // A whole run from a bare column onto an empty one changes nothing.
+            if (whole && column.down == 0 && rankOf(column.cards[base]) == 13)
+                continue;
+            int score = whole ? (column.down > 0 ? 90 + column.down : 50) : 20;
+            int uncovered = column.cards[base - 1];
+            if (!whole && focused && s.foundation[suitOf(uncovered)] != rankOf(uncovered) - 1)
+                continue;
+            addColumnTargets(list, s, MoveKind::ColumnToColumn, c, c, column.cards[base], count, score,
+                             score);
+        }
+    }
+    uint32_t reachable = reachableTalon(s, drawCount);
+    for (int i = 0; i < s.talonSize; ++i) {
+        if ((reachable >> i & 1u) == 0)
+            continue;
+        int card = s.talon[i];
+        if (s.foundation[suitOf(card)] == rankOf(card) - 1)
+            list.add(MoveKind::TalonToFoundation, i, 0, 1, 80);
+        addColumnTargets(list, s, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
+    }
+    for (int suit = 0; suit < kFoundationCount; ++suit) {
+        if (s.foundation[suit] == 0 || restsOnFoundation(s, cardOf(suit, s.foundation[suit])))
+            continue;
+        addColumnTargets(list, s, MoveKind::FoundationToColumn, suit, -1, cardOf(suit, s.foundation[suit]), 1,
+                         10, 5);
+    }
+    list.sort();
+}
+
+class Search {
+public:
+    Search(int drawCount, bool focused, const SolveLimits& limits)
+        : drawCount_(drawCount),
+          focused_(focused),
+          limits_(limits),
+          table_(limits.maxTableSlots),
+          start_(Clock::now()) {}
+
+    bool aborted() const { return aborted_; }
+    uint64_t nodes() const { return nodes_; }
+    const std::vector<SolverMove>& path() const { return path_; }
+
+private:
+    void play(SolverState& s, const SolverMove& move) {
+        applyMove(s, move);
+        path_.push_back(move);
+    }
+
+    void playSafeMoves(SolverState& s) {
+        bool moved = true;
+        while (moved) {
+            moved = false;
+            for (int c = 0; c < kColumnCount; ++c) {
+                if (s.columns[c].size > 0 && isSafeToFoundation(s, s.columns[c].top())) {
+                    play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), 0, 1});
+                    moved = true;
+                }
+            }
+            // Drawing one reaches every stock card at any time, so a safe one may go at once.
+            if (drawCount_ != 1)
+                continue;
+            for (int i = 0; i < s.talonSize; ++i) {
+                if (isSafeToFoundation(s, s.talon[i])) {
+                    play(s, {MoveKind::TalonToFoundation, static_cast<uint8_t>(i), 0, 1});
+                    moved = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    // With nothing face down and the stock used up, the columns are ordered runs that always
+    // play out to the foundations.
+    static bool onlyRunsLeft(const SolverState& s) {
+        if (s.talonSize > 0)
+            return false;
+        return std::all_of(s.columns.begin(), s.columns.end(),
+                           [](const SolverColumn& c) { return c.down == 0; });
+    }
+
+    void playOut(SolverState& s) {
+        while (!isWon(s)) {
+            for (int c = 0; c < kColumnCount; ++c) {
+                const SolverColumn& column = s.columns[c];
+                if (column.size > 0 && s.foundation[suitOf(column.top())] == rankOf(column.top()) - 1) {
+                    play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), 0, 1});
+                }
+            }
+        }
+    }
+
+    bool outOfBudget() {
+        if (++nodes_ > limits_.maxNodes)
+            return true;
+        if (limits_.maxMilliseconds > 0 && (nodes_ & 1023) == 0) {
+            std::chrono::duration<double, std::milli> spent = Clock::now() - start_;
+            if (spent.count() > limits_.maxMilliseconds)
+                return true;
+        }
+        return false;
+    }
+
+    enum class Entered { Won, Leaf, Expanded };
+
+    // Plays the safe moves of a new state and opens a frame for its other moves. `mark` is the
+    // path length to go back to when the state is left.
+    Entered enter(SolverState s, size_t mark) {
+        if (outOfBudget()) {
+            aborted_ = true;
+            return Entered::Leaf;
+        }
+        playSafeMoves(s);
+        if (onlyRunsLeft(s)) {
+            playOut(s);
+            return Entered::Won;
+        }
+        TranspositionTable::Insert seen = table_.insert(stateKey(s, drawCount_));
+        if (seen == TranspositionTable::Insert::Full)
+            aborted_ = true;
+        if (seen != TranspositionTable::Insert::Added) {
+            path_.resize(mark);
+            return Entered::Leaf;
+        }
+        MoveList list;
+        generateMoves(s, drawCount_, focused_, list);
+        size_t begin = pending_.size();
+        for (const ScoredMove& scored : list)
+            pending_.push_back(scored.move);
+        frames_.push_back({s, begin, begin, mark});
+        return Entered::Expanded;
+    }
+
+public:
+    // Depth first with an explicit stack: winning lines can be thousands of moves deep.
+    bool run(const SolverState& root) {
+        if (enter(root, 0) == Entered::Won)
+            return true;
+        while (!frames_.empty() && !aborted_) {
+            Frame& frame = frames_.back();
+            if (frame.next == pending_.size()) {
+                path_.resize(frame.pathMark);
+                pending_.resize(frame.firstMove);
+                frames_.pop_back();
+                continue;
+            }
+            SolverMove move = pending_[frame.next++];
+            SolverState child = frame.state;
+            size_t mark = path_.size();
+            play(child, move);
+            if (enter(child, mark) == Entered::Won)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct Frame {
+        SolverState state;
+        size_t firstMove;
+        size_t next;
+        size_t pathMark;
+    };
+
+    int drawCount_;
+    bool focused_;
+    SolveLimits limits_;
+    TranspositionTable table_;
+    Clock::time_point start_;
+    uint64_t nodes_ = 0;
+    bool aborted_ = false;
+    std::vector<SolverMove> path_;
+    std::vector<SolverMove> pending_;
+    std::vector<Frame> frames_;
+};
+
+}  // namespace
+
+const char* toString(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Won:
+            return "won";
+        case Verdict::Lost:
+            return "lost";
+        case Verdict::Unknown:
+            return "unknown";
+    }
+    return "unknown";
+}
+
+SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
+    Clock::time_point start = Clock::now();
+    SolverState initial = initialState(deal);
+    SolveResult result;
+    // A quick search over the focused moves first, then the complete one with what is left.
+    SolveLimits quick = limits;
+    quick.maxNodes = limits.maxNodes / 2;
+    quick.maxMilliseconds = limits.maxMilliseconds / 2;
+    Search focused(drawCount, true, quick);
+    if (focused.run(initial)) {
+        result.verdict = Verdict::Won;
+        result.moves = expandSolution(initial, drawCount, focused.path());
+        result.nodes = focused.nodes();
+    } else {
+        SolveLimits rest = limits;
+        rest.maxNodes = limits.maxNodes - std::min(focused.nodes(), limits.maxNodes);
+        if (limits.maxMilliseconds > 0) {
+            double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            rest.maxMilliseconds = std::max(limits.maxMilliseconds - spent, 1.0);
+        }
+        Search complete(drawCount, false, rest);
+        if (complete.run(initial)) {
+            result.verdict = Verdict::Won;
+            result.moves = expandSolution(initial, drawCount, complete.path());
+        } else {
+            result.verdict = complete.aborted() ? Verdict::Unknown : Verdict::Lost;
+        }
+        result.nodes = focused.nodes() + complete.nodes();
+    }
+    result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return result;
+}
+
+}  // namespace dealgen

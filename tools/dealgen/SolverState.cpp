@@ -1,0 +1,145 @@
+#include "dealgen/SolverState.h"
+
+#include <algorithm>
+
+#include "dealgen/Cards.h"
+
+namespace dealgen {
+namespace {
+
+uint64_t mix(uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
+void turnUncovered(SolverColumn& column) {
+    if (column.size > 0 && column.size == column.down)
+        --column.down;
+}
+
+void push(SolverColumn& column, int card) {
+    column.cards[column.size++] = static_cast<uint8_t>(card);
+}
+
+int takeFromTalon(SolverState& state, int index) {
+    int card = state.talon[index];
+    std::copy(state.talon.begin() + index + 1, state.talon.begin() + state.talonSize,
+              state.talon.begin() + index);
+    --state.talonSize;
+    state.pos = static_cast<uint8_t>(index);
+    return card;
+}
+
+}  // namespace
+
+SolverState initialState(const Deal& deal) {
+    SolverState state;
+    size_t next = 0;
+    for (int c = 0; c < kColumnCount; ++c) {
+        SolverColumn& column = state.columns[c];
+        for (int k = 0; k <= c; ++k)
+            push(column, deal.order[next++]);
+        column.down = static_cast<uint8_t>(c);
+    }
+    // The last card of the order is on top of the stock and is drawn first.
+    for (size_t k = deal.order.size(); k > next; --k)
+        state.talon[state.talonSize++] = deal.order[k - 1];
+    return state;
+}
+
+void applyMove(SolverState& state, const SolverMove& move) {
+    switch (move.kind) {
+        case MoveKind::ColumnToFoundation: {
+            SolverColumn& column = state.columns[move.from];
+            ++state.foundation[suitOf(column.top())];
+            --column.size;
+            turnUncovered(column);
+            break;
+        }
+        case MoveKind::ColumnToColumn: {
+            SolverColumn& source = state.columns[move.from];
+            SolverColumn& target = state.columns[move.to];
+            int base = source.size - move.count;
+            for (int k = base; k < source.size; ++k)
+                push(target, source.cards[k]);
+            source.size = static_cast<uint8_t>(base);
+            turnUncovered(source);
+            break;
+        }
+        case MoveKind::TalonToFoundation:
+            ++state.foundation[suitOf(takeFromTalon(state, move.from))];
+            break;
+        case MoveKind::TalonToColumn:
+            push(state.columns[move.to], takeFromTalon(state, move.from));
+            break;
+        case MoveKind::FoundationToColumn:
+            push(state.columns[move.to], cardOf(move.from, state.foundation[move.from]));
+            --state.foundation[move.from];
+            break;
+    }
+}
+
+uint32_t reachableTalon(const SolverState& state, int drawCount) {
+    int n = state.talonSize;
+    if (n == 0)
+        return 0;
+    if (drawCount == 1)
+        return (1u << n) - 1;
+    uint32_t mask = state.pos > 0 ? 1u << (state.pos - 1) : 0;
+    for (int q = state.pos; q < n;) {
+        q = std::min(q + drawCount, n);
+        mask |= 1u << (q - 1);
+    }
+    // After a reset the waste fills again from the first card.
+    for (int q = 0; q < n;) {
+        q = std::min(q + drawCount, n);
+        mask |= 1u << (q - 1);
+    }
+    return mask;
+}
+
+bool isWon(const SolverState& state) {
+    return std::all_of(state.foundation.begin(), state.foundation.end(), [](uint8_t n) { return n == 13; });
+}
+
+bool isSafeToFoundation(const SolverState& state, int card) {
+    return state.foundation[suitOf(card)] == rankOf(card) - 1 && restsOnFoundation(state, card);
+}
+
+bool restsOnFoundation(const SolverState& state, int card) {
+    int suit = suitOf(card);
+    int rank = rankOf(card);
+    if (rank == 1)
+        return true;
+    for (int other = 0; other < kFoundationCount; ++other) {
+        if ((other & 1) != (suit & 1)) {
+            if (state.foundation[other] < rank - 1)
+                return false;
+        } else if (other != suit && state.foundation[other] < rank - 2) {
+            return false;
+        }
+    }
+    return true;
+}
+
+uint64_t stateKey(const SolverState& state, int drawCount) {
+    uint64_t key = 0;
+    for (int c = 0; c < kColumnCount; ++c) {
+        const SolverColumn& column = state.columns[c];
+        uint64_t h = column.down > 0 ? static_cast<uint64_t>(c + 1) << 8 | column.down : 0;
+        for (int k = column.down; k < column.size; ++k)
+            h = (h ^ (column.cards[k] + 1u)) * 0x100000001b3ULL;
+        key += mix(h + 0x9e3779b97f4a7c15ULL);
+    }
+    uint64_t talon = 0;
+    for (int k = 0; k < state.talonSize; ++k)
+        talon |= 1ULL << state.talon[k];
+    uint64_t pos = drawCount == 1 ? 0 : state.pos;
+    return key ^ mix(talon << 5 | pos);
+}
+
+}  // namespace dealgen

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "dealgen/DealLine.h"
+
+namespace dealgen {
+
+// A column keeps the cards of its deal beneath its face-up part, so the face-down cards of
+// column i are always the bottom `down` cards dealt to it.
+struct SolverColumn {
+    uint8_t size = 0;
+    uint8_t down = 0;
+    std::array<uint8_t, 19> cards{};
+    int top() const { return cards[size - 1]; }
+};
+
+// Stock and waste as one list in draw order: the first `pos` cards are the waste (its top at
+// pos - 1), the rest the stock. Cards only ever leave this list, so its order never changes.
+struct SolverState {
+    std::array<SolverColumn, 7> columns{};
+    std::array<uint8_t, 4> foundation{};
+    std::array<uint8_t, 24> talon{};
+    uint8_t talonSize = 0;
+    uint8_t pos = 0;
+};
+
+enum class MoveKind : uint8_t {
+    ColumnToFoundation,
+    ColumnToColumn,
+    TalonToFoundation,
+    TalonToColumn,
+    FoundationToColumn
+};
+
+// `from` is a column, a talon index (drawn to the waste top first) or a suit; `to` a column.
+struct SolverMove {
+    MoveKind kind = MoveKind::ColumnToFoundation;
+    uint8_t from = 0;
+    uint8_t to = 0;
+    uint8_t count = 1;
+};
+
+SolverState initialState(const Deal& deal);
+void applyMove(SolverState& state, const SolverMove& move);
+
+// Bit i is set when talon card i can be brought to the waste top by drawing (and resetting).
+uint32_t reachableTalon(const SolverState& state, int drawCount);
+
+bool isWon(const SolverState& state);
+
+// A card that can go to its foundation and that no later move could want in a column.
+bool isSafeToFoundation(const SolverState& state, int card);
+
+// True when nothing of lower rank left outside the foundations could need `card` to rest on, so
+// the card never has to leave its foundation again.
+bool restsOnFoundation(const SolverState& state, int card);
+
+// Key of the state with the column order ignored; `pos` only matters when drawing three.
+uint64_t stateKey(const SolverState& state, int drawCount);
+
+}  // namespace dealgen
