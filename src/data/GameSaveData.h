@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "data/JsonDialect.h"
 #include "data/Singleton.h"
@@ -33,7 +34,7 @@ public:
     // Writes `data` under `name` and flushes; a record that cannot be written is logged and the
     // stored text is left as it was.
     template <class T>
-    void Save(const std::string& name, const T& data);
+    requires(!std::is_convertible_v<const T&, std::string>) void Save(const std::string& name, const T& data);
 
 private:
     void SaveText(const std::string& name, const std::string& json);
@@ -59,7 +60,8 @@ std::optional<T> GameSaveData::TryLoad(const std::string& name) const {
 }
 
 template <class T>
-void GameSaveData::Save(const std::string& name, const T& data) {
+requires(!std::is_convertible_v<const T&, std::string>) void GameSaveData::Save(const std::string& name,
+                                                                                const T& data) {
     SaveText(name, ToJsonText<JsonDialect::General>(data));
 }
 
