@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "dealgen/Cards.h"
+#include "dealgen/Random.h"
 #include "dealgen/SolutionExpansion.h"
 #include "dealgen/SolverState.h"
 #include "dealgen/TranspositionTable.h"
@@ -13,6 +14,9 @@ namespace dealgen {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr uint64_t kFirstRestartNodes = 20'000;
+constexpr int kRestartJitter = 25;
 
 struct ScoredMove {
     SolverMove move;
@@ -27,6 +31,11 @@ public:
             return;
         moves_[size_++] = {
             {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(count)}, score};
+    }
+    // Random noise on the scores, so that a restart explores another order among near equals.
+    void jitter(Random& random, int amount) {
+        for (size_t i = 0; i < size_; ++i)
+            moves_[i].score += static_cast<int>(random.below(amount));
     }
     void sort() {
         std::stable_sort(moves_.begin(), moves_.begin() + static_cast<long>(size_),
@@ -105,14 +114,15 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
         addColumnTargets(list, s, MoveKind::FoundationToColumn, suit, -1, cardOf(suit, s.foundation[suit]), 1,
                          10, 5);
     }
-    list.sort();
 }
 
 class Search {
 public:
-    Search(int drawCount, bool focused, const SolveLimits& limits)
+    Search(int drawCount, bool focused, const SolveLimits& limits, int shuffle = 0, uint64_t seed = 0)
         : drawCount_(drawCount),
           focused_(focused),
+          shuffle_(shuffle),
+          random_(seed),
           limits_(limits),
           table_(limits.maxTableSlots),
           start_(Clock::now()) {}
@@ -204,6 +214,9 @@ private:
         }
         MoveList list;
         generateMoves(s, drawCount_, focused_, list);
+        if (shuffle_ > 0)
+            list.jitter(random_, shuffle_);
+        list.sort();
         size_t begin = pending_.size();
         for (const ScoredMove& scored : list)
             pending_.push_back(scored.move);
@@ -244,6 +257,8 @@ private:
 
     int drawCount_;
     bool focused_;
+    int shuffle_;
+    Random random_;
     SolveLimits limits_;
     TranspositionTable table_;
     Clock::time_point start_;
@@ -272,18 +287,36 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
     SolverState initial = initialState(deal);
     SolveResult result;
-    // A quick search over the focused moves first, then the complete one with what is left.
-    SolveLimits quick = limits;
-    quick.maxNodes = limits.maxNodes / 2;
-    quick.maxMilliseconds = limits.maxMilliseconds / 2;
-    Search focused(drawCount, true, quick);
-    if (focused.run(initial)) {
+    // Short searches over the focused moves first, each restart in another order with twice the
+    // budget, then the complete search with what is left.
+    uint64_t quickNodes = limits.maxNodes / 2;
+    double quickMilliseconds = limits.maxMilliseconds / 2;
+    uint64_t spentNodes = 0;
+    bool won = false;
+    for (uint64_t budget = kFirstRestartNodes, round = 0; !won && spentNodes < quickNodes;
+         budget *= 2, ++round) {
+        SolveLimits quick = limits;
+        quick.maxNodes = std::min(budget, quickNodes - spentNodes);
+        if (limits.maxMilliseconds > 0) {
+            double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (spent >= quickMilliseconds)
+                break;
+            quick.maxMilliseconds = quickMilliseconds - spent;
+        }
+        Search focused(drawCount, true, quick, round == 0 ? 0 : kRestartJitter, round);
+        won = focused.run(initial);
+        spentNodes += focused.nodes();
+        if (won)
+            result.moves = expandSolution(initial, drawCount, focused.path());
+        if (!won && !focused.aborted())
+            break;
+    }
+    if (won) {
         result.verdict = Verdict::Won;
-        result.moves = expandSolution(initial, drawCount, focused.path());
-        result.nodes = focused.nodes();
+        result.nodes = spentNodes;
     } else {
         SolveLimits rest = limits;
-        rest.maxNodes = limits.maxNodes - std::min(focused.nodes(), limits.maxNodes);
+        rest.maxNodes = limits.maxNodes - std::min(spentNodes, limits.maxNodes);
         if (limits.maxMilliseconds > 0) {
             double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             rest.maxMilliseconds = std::max(limits.maxMilliseconds - spent, 1.0);
@@ -295,7 +328,7 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
         } else {
             result.verdict = complete.aborted() ? Verdict::Unknown : Verdict::Lost;
         }
-        result.nodes = focused.nodes() + complete.nodes();
+        result.nodes = spentNodes + complete.nodes();
     }
     result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return result;
