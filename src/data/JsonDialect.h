@@ -100,8 +100,18 @@ K KeyFromText(const std::string& text, const std::string& path) {
 }
 
 template <JsonDialect D, class T>
+Json Write(const T& value);
+
+template <JsonDialect D, class T>
+Json WriteMembers(const T& record) {
+    Json object = Json::object();
+    VisitMembers(record, [&](const char* name, const auto& member) { object[name] = Write<D>(member); });
+    return object;
+}
+
+template <JsonDialect D, class T>
 Json Write(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return Json(value);
     } else if constexpr (std::is_enum_v<T>) {
         return Json(static_cast<std::underlying_type_t<T>>(value));
@@ -124,18 +134,15 @@ Json Write(const T& value) {
             object[KeyText(key)] = Write<D>(element);
         }
         return object;
-    } else if constexpr (HasBeforeSerialize<T>) {
-        T copy = value;
-        copy.OnBeforeSerialize();
-        Json object = Json::object();
-        VisitMembers(std::as_const(copy),
-                     [&](const char* name, const auto& member) { object[name] = Write<D>(member); });
-        return object;
     } else {
         static_assert(Record<T>, "declare the record's members with DATA_RECORD");
-        Json object = Json::object();
-        VisitMembers(value, [&](const char* name, const auto& member) { object[name] = Write<D>(member); });
-        return object;
+        if constexpr (HasBeforeSerialize<T>) {
+            T copy = value;
+            copy.OnBeforeSerialize();
+            return WriteMembers<D>(std::as_const(copy));
+        } else {
+            return WriteMembers<D>(value);
+        }
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(GameSaveDataTest, MissingOrEmptyKeyGivesNoRecord) {
     saves().Save("DataStatistics", "");
     EXPECT_FALSE(saves().Load<StatsSave>("DataStatistics").has_value());
     EXPECT_FALSE(saves().TryLoad<StatsSave>("DataStatistics").has_value());
-    EXPECT_TRUE(log.lines.empty() || !log.Contains("unreadable"));
+    EXPECT_FALSE(log.Contains("unreadable"));
 }
 
 TEST_F(GameSaveDataTest, UnreadableRecordIsPassedToTheCaller) {
