@@ -1,0 +1,210 @@
+#include "platform/sdl/Fonts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace platform {
+namespace {
+
+// Faces stay open for this many sizes; past it they are all closed and reopened on demand.
+constexpr size_t kMaxOpenSizes = 32;
+
+// Decodes the character at `i`, advancing `i`; an invalid byte reads as one U+FFFD.
+char32_t NextChar(const std::string& s, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    int extra = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+        extra = 1, c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        extra = 2, c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+        extra = 3, c = lead & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + extra >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    i += 1 + extra;
+    return c;
+}
+
+}  // namespace
+
+std::vector<TextSegment> SplitByFont(const std::string& utf8, TTF_Font* primary) {
+    std::vector<TextSegment> out;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const size_t start = i;
+        const char32_t c = NextChar(utf8, i);
+        const bool fallback = primary && c != 0xFFFD && !TTF_GlyphIsProvided32(primary, c);
+        if (out.empty() || out.back().fallback != fallback) {
+            out.push_back({{}, fallback});
+        }
+        out.back().text.append(utf8, start, i - start);
+    }
+    return out;
+}
+
+FontSet::FontSet(std::string primaryPath, std::string fallbackPath)
+    : primaryPath_(std::move(primaryPath)), fallbackPath_(std::move(fallbackPath)) {
+    // Needs no display; stays initialised for the life of the process.
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        engine::LogError(std::string("SDL_ttf: ") + TTF_GetError());
+    }
+}
+
+FontSet::~FontSet() {
+    CloseAll();
+}
+
+void FontSet::CloseAll() {
+    for (auto& [size, faces] : sizes_) {
+        for (TTF_Font* font : {faces.primary, faces.fallback}) {
+            if (font) {
+                TTF_CloseFont(font);
+            }
+        }
+    }
+    sizes_.clear();
+}
+
+FontSet::Faces& FontSet::At(int pixels) {
+    if (auto it = sizes_.find(pixels); it != sizes_.end()) {
+        return it->second;
+    }
+    if (sizes_.size() >= kMaxOpenSizes) {
+        CloseAll();
+    }
+    Faces faces;
+    faces.primary = TTF_OpenFont(primaryPath_.c_str(), pixels);
+    faces.fallback = TTF_OpenFont(fallbackPath_.c_str(), pixels);
+    if ((!faces.primary || !faces.fallback) && !reported_) {
+        reported_ = true;
+        engine::LogError("font missing: " + std::string(!faces.primary ? primaryPath_ : fallbackPath_) +
+                         " (" + TTF_GetError() + ")");
+    }
+    return sizes_.emplace(pixels, faces).first->second;
+}
+
+TTF_Font* FontSet::Face(const Faces& faces, bool fallback) const {
+    TTF_Font* wanted = fallback ? faces.fallback : faces.primary;
+    return wanted ? wanted : (fallback ? faces.primary : faces.fallback);
+}
+
+bool FontSet::Available() {
+    const Faces& faces = At(16);
+    return faces.primary || faces.fallback;
+}
+
+std::vector<TextSegment> FontSet::Split(const std::string& utf8) {
+    return SplitByFont(utf8, At(16).primary);
+}
+
+float FontSet::Width(const std::string& utf8, int pixels) {
+    const Faces& faces = At(pixels);
+    int total = 0;
+    for (const auto& segment : Split(utf8)) {
+        int w = 0;
+        if (TTF_Font* font = Face(faces, segment.fallback);
+            font && TTF_SizeUTF8(font, segment.text.c_str(), &w, nullptr) == 0) {
+            total += w;
+        }
+    }
+    return static_cast<float>(total);
+}
+
+int FontSet::Baseline(const Faces& faces) const {
+    int ascent = 0;
+    for (TTF_Font* font : {faces.primary, faces.fallback}) {
+        if (font) {
+            ascent = std::max(ascent, TTF_FontAscent(font));
+        }
+    }
+    return ascent;
+}
+
+int FontSet::LineHeight(int pixels) {
+    const Faces& faces = At(pixels);
+    int descent = 0;
+    for (TTF_Font* font : {faces.primary, faces.fallback}) {
+        if (font) {
+            descent = std::max(descent, -TTF_FontDescent(font));
+        }
+    }
+    return std::max(1, Baseline(faces) + descent);
+}
+
+SDL_Surface* FontSet::Render(const std::string& utf8, int pixels) {
+    const int width = static_cast<int>(Width(utf8, pixels));
+    if (width <= 0) {
+        return nullptr;
+    }
+    const Faces& faces = At(pixels);
+    SDL_Surface* line =
+        SDL_CreateRGBSurfaceWithFormat(0, width, LineHeight(pixels), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!line) {
+        return nullptr;
+    }
+    SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
+    const int baseline = Baseline(faces);
+    int x = 0;
+    for (const auto& segment : Split(utf8)) {
+        TTF_Font* font = Face(faces, segment.fallback);
+        int w = 0;
+        if (!font || TTF_SizeUTF8(font, segment.text.c_str(), &w, nullptr) != 0 || w <= 0) {
+            continue;
+        }
+        if (SDL_Surface* piece =
+                TTF_RenderUTF8_Blended(font, segment.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            // Copied, not blended: the line is transparent and the glyphs' own alpha must stay.
+            SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+            SDL_Rect to{x, baseline - TTF_FontAscent(font), piece->w, piece->h};
+            SDL_BlitSurface(piece, nullptr, line, &to);
+            SDL_FreeSurface(piece);
+        }
+        x += w;
+    }
+    return line;
+}
+
+FontSet& SharedFonts() {
+    static FontSet fonts;
+    return fonts;
+}
+
+int FontPixels(float fontPixels) {
+    return std::max(1, static_cast<int>(std::lround(fontPixels)));
+}
+
+float TtfTextMeasurer::Width(const std::string& utf8, float fontPixels) {
+    if (!fonts_.Available()) {
+        return engine::FixedTextMeasurer().Width(utf8, fontPixels);
+    }
+    return fonts_.Width(utf8, FontPixels(fontPixels));
+}
+
+float TtfTextMeasurer::LineHeight(float fontPixels) {
+    if (!fonts_.Available()) {
+        return fontPixels * 1.2f;
+    }
+    return static_cast<float>(fonts_.LineHeight(FontPixels(fontPixels)));
+}
+
+}  // namespace platform

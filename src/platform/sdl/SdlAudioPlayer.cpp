@@ -1,0 +1,139 @@
+#include "platform/sdl/SdlAudioPlayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace platform {
+namespace {
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::string FindSoundFile(const std::string& name) {
+    std::error_code ec;
+    const auto exists = [&](const std::string& path) { return std::filesystem::is_regular_file(path, ec); };
+    const std::string base = engine::GetResources().DataPath(name);
+    if (std::filesystem::path(name).has_extension()) {
+        return exists(base) ? base : std::string();
+    }
+    for (const char* ext : {".wav", ".mp3", ".ogg"}) {
+        if (exists(base + ext)) {
+            return base + ext;
+        }
+    }
+    return {};
+}
+
+SdlAudioPlayer::SdlAudioPlayer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine::LogWarning(std::string("no audio device, sound is off: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine::LogWarning(std::string("no audio device, sound is off: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(16);
+    open_ = true;
+}
+
+SdlAudioPlayer::~SdlAudioPlayer() {
+    if (!open_) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) {
+        Mix_FreeMusic(music_);
+    }
+    for (auto& [name, chunk] : effects_) {
+        if (chunk) {
+            Mix_FreeChunk(chunk);
+        }
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioPlayer::Effect(const std::string& name) {
+    if (auto it = effects_.find(name); it != effects_.end()) {
+        return it->second;
+    }
+    Mix_Chunk* chunk = nullptr;
+    if (const std::string path = FindSoundFile(name); path.empty()) {
+        engine::LogWarning("sound missing: " + name);
+    } else if (chunk = Mix_LoadWAV(path.c_str()); !chunk) {
+        engine::LogWarning("sound unreadable: " + path + " (" + Mix_GetError() + ")");
+    }
+    effects_[name] = chunk;
+    return chunk;
+}
+
+void SdlAudioPlayer::PlayEffect(const std::string& name, float volume) {
+    if (!open_) {
+        return;
+    }
+    if (Mix_Chunk* chunk = Effect(name)) {
+        const int channel = Mix_PlayChannel(-1, chunk, 0);
+        if (channel >= 0) {
+            Mix_Volume(channel, MixVolume(volume));
+        }
+    }
+}
+
+void SdlAudioPlayer::PlayMusic(const std::string& name, bool loop, float volume) {
+    musicName_ = name;
+    if (!open_) {
+        return;
+    }
+    Mix_HaltMusic();
+    if (music_) {
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    const std::string path = FindSoundFile(name);
+    if (path.empty()) {
+        engine::LogWarning("music missing: " + name);
+        return;
+    }
+    music_ = Mix_LoadMUS(path.c_str());
+    if (!music_) {
+        engine::LogWarning("music unreadable: " + path + " (" + Mix_GetError() + ")");
+        return;
+    }
+    Mix_VolumeMusic(MixVolume(volume));
+    Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlAudioPlayer::StopMusic() {
+    musicName_.clear();
+    if (open_) {
+        Mix_HaltMusic();
+    }
+}
+
+void SdlAudioPlayer::SetMusicVolume(float volume) {
+    if (open_) {
+        Mix_VolumeMusic(MixVolume(volume));
+    }
+}
+
+bool SdlAudioPlayer::MusicPlaying() const {
+    // Without a device the request stands for the music, as it would on a silent phone.
+    return open_ ? Mix_PlayingMusic() != 0 : !musicName_.empty();
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/Audio.h"
+
+namespace platform {
+
+// Effects and music through SDL2_mixer. Names are data-folder paths without extension
+// ("Sound/se_click"); .wav, .mp3 and .ogg are tried in that order. Without an audio device it
+// says so once and plays nothing; a missing sound file is reported once and skipped.
+class SdlAudioPlayer : public engine::AudioPlayer {
+public:
+    SdlAudioPlayer();
+    ~SdlAudioPlayer() override;
+    SdlAudioPlayer(const SdlAudioPlayer&) = delete;
+    SdlAudioPlayer& operator=(const SdlAudioPlayer&) = delete;
+
+    void PlayEffect(const std::string& name, float volume) override;
+    void PlayMusic(const std::string& name, bool loop, float volume) override;
+    void StopMusic() override;
+    void SetMusicVolume(float volume) override;
+    bool MusicPlaying() const override;
+
+    bool deviceOpen() const { return open_; }
+
+private:
+    Mix_Chunk* Effect(const std::string& name);
+
+    bool open_ = false;
+    // A sound that could not be loaded is kept as null, so that it is reported once.
+    std::unordered_map<std::string, Mix_Chunk*> effects_;
+    Mix_Music* music_ = nullptr;
+    std::string musicName_;
+};
+
+// The data-folder file of a sound name: the name itself when it has an extension, else the
+// first of .wav, .mp3, .ogg that exists; empty when none does.
+std::string FindSoundFile(const std::string& name);
+
+}  // namespace platform

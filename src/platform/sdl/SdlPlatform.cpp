@@ -1,0 +1,205 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Touch arrives as finger events; the mouse events SDL makes from them are duplicates.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.x),
+                                          static_cast<int>(options.size.y), SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        engine::LogWarning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, renderer, options));
+}
+
+SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
+    : window_(window),
+      renderer_(renderer),
+      drawer_(std::make_unique<SdlRenderer>(renderer)),
+      safeAreaOverride_(options.safeArea) {
+    UpdateScreenSize();
+}
+
+SdlPlatform::~SdlPlatform() {
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlPlatform::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::UpdateScreenSize() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    screen_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+engine::Rect SdlPlatform::SafeArea() const {
+    return safeAreaOverride_ ? *safeAreaOverride_ : engine::Rect{0, 0, screen_.x, screen_.y};
+}
+
+void SdlPlatform::PollEvents(std::vector<engine::InputEvent>& out) {
+    if (waited_) {
+        Translate(*waited_, out);
+        waited_.reset();
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        Translate(e, out);
+    }
+}
+
+void SdlPlatform::Wait(double seconds) {
+    if (waited_ || !(seconds > 0)) {
+        return;
+    }
+    SDL_Event e;
+    int got = 0;
+    if (std::isinf(seconds)) {
+        got = SDL_WaitEvent(&e);
+    } else {
+        const double ms = std::floor(seconds * 1000.0);
+        if (ms < 1) {
+            return;
+        }
+        got = SDL_WaitEventTimeout(&e, ms >= INT_MAX ? INT_MAX : static_cast<int>(ms));
+    }
+    if (got) {
+        waited_ = e;
+    }
+}
+
+int SdlPlatform::PressFinger(SDL_FingerID finger) {
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) {
+        ++id;
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+void SdlPlatform::Translate(const SDL_Event& e, std::vector<engine::InputEvent>& out) {
+    using engine::InputKind;
+    // Window coordinates to renderer pixels (they differ on high-density screens).
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const engine::Vec2 scale{ww > 0 ? screen_.x / ww : 1, wh > 0 ? screen_.y / wh : 1};
+    const auto mouse = [&](int x, int y) { return engine::Vec2{x * scale.x, y * scale.y}; };
+    const auto finger = [&](float x, float y) { return engine::Vec2{x * screen_.x, y * screen_.y}; };
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+                out.push_back({mouseDown_ ? InputKind::PointerDown : InputKind::PointerUp, 0,
+                               mouse(e.button.x, e.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            // Hovering means nothing to the game; only a held button moves the pointer.
+            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) {
+                out.push_back({InputKind::PointerMove, 0, mouse(e.motion.x, e.motion.y)});
+            }
+            break;
+        case SDL_FINGERDOWN:
+            out.push_back(
+                {InputKind::PointerDown, PressFinger(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y)});
+            break;
+        case SDL_FINGERMOTION:
+            if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
+                out.push_back({InputKind::PointerMove, it->second, finger(e.tfinger.x, e.tfinger.y)});
+            }
+            break;
+        case SDL_FINGERUP:
+            if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
+                out.push_back({InputKind::PointerUp, it->second, finger(e.tfinger.x, e.tfinger.y)});
+                fingers_.erase(it);
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                  e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+                out.push_back({InputKind::Back, 0, {}});
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    out.push_back({InputKind::Pause, 0, {}});
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    out.push_back({InputKind::Resume, 0, {}});
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateScreenSize();
+                    out.push_back({InputKind::Resize, 0, {}});
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The loop draws only on change; what the system wiped is shown again here.
+                    if (!shown_.commands.empty()) {
+                        drawer_->Draw(shown_);
+                        SDL_RenderPresent(renderer_);
+                    }
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            out.push_back({InputKind::Pause, 0, {}});
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            out.push_back({InputKind::Resume, 0, {}});
+            break;
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            out.push_back({InputKind::Quit, 0, {}});
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::Present(const engine::DrawList& list) {
+    drawer_->Draw(list);
+    SDL_RenderPresent(renderer_);
+    shown_ = list;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Platform.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platform {
+
+struct WindowOptions {
+    engine::Vec2 size{540, 960};
+    std::string title = "Klondike Solitaire";
+    // Screen pixels, x/y from the top-left; the whole window when absent.
+    std::optional<engine::Rect> safeArea;
+};
+
+// The desktop (and later Android) platform: a resizable portrait window with an accelerated
+// renderer. The loop paces itself, so vsync is off; while idle the process sleeps in
+// SDL_WaitEventTimeout until the next event or due time.
+class SdlPlatform : public engine::Platform {
+public:
+    // Null, with the reason in `error`, when there is no display or no window can be made.
+    static std::unique_ptr<SdlPlatform> Create(const WindowOptions& options, std::string& error);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    double Now() override;
+    void PollEvents(std::vector<engine::InputEvent>& out) override;
+    void Wait(double seconds) override;
+    engine::Vec2 ScreenSize() const override { return screen_; }
+    engine::Rect SafeArea() const override;
+    void Present(const engine::DrawList& list) override;
+    engine::TextMeasurer& Text() override { return measurer_; }
+
+    SDL_Window* window() const { return window_; }
+
+private:
+    SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options);
+    void Translate(const SDL_Event& e, std::vector<engine::InputEvent>& out);
+    // The lowest pointer id not held by another finger.
+    int PressFinger(SDL_FingerID finger);
+    void UpdateScreenSize();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    TtfTextMeasurer measurer_;
+    std::optional<engine::Rect> safeAreaOverride_;
+    engine::Vec2 screen_;
+    // An event taken by Wait, handed out first by the next PollEvents.
+    std::optional<SDL_Event> waited_;
+    // The last frame, drawn again when the window's content is lost.
+    engine::DrawList shown_;
+    // Touch fingers get pointer ids from 1 up; the mouse is pointer 0.
+    std::map<SDL_FingerID, int> fingers_;
+    bool mouseDown_ = false;
+};
+
+}  // namespace platform
