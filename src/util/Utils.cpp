@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "platform/files/Files.h"
 
@@ -40,6 +41,10 @@ std::string UriForStreamingAssets(const std::string& path) {
     const std::filesystem::path file =
         std::filesystem::absolute(platform::JoinPath(engine::GetResources().dataDir(), path));
     return "file://" + file.lexically_normal().string();
+}
+
+int GetRandomInt(int max) {
+    return max <= 0 ? 0 : engine::GetRandom().Range(0, max);
 }
 
 }  // namespace util::Utils

@@ -13,6 +13,9 @@ using TimerUtils::GetUnixTime;
 using TimerUtils::UnixTimeStampToDateTime;
 using TimerUtils::UnixTimeStampToShortDateTime;
 
+// A uniform integer from 0 to max - 1 from the engine's generator; 0 when max <= 0.
+int GetRandomInt(int max);
+
 // The integer in `text` (optional sign, white space around it), or `defaultValue` when the text
 // is not a 32-bit integer.
 int ParserInt(const std::string& text, int defaultValue);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "support/TestEnv.h"
 
@@ -32,6 +35,27 @@ TEST_F(UtilsTest, StreamingAssetsAddressIsAFileUriInTheDataFolder) {
     EXPECT_EQ(Utils::UriForStreamingAssets("sd"), "file:///opt/k/data/sd");
     EXPECT_EQ(Utils::UriForStreamingAssets("Sound/click.wav"), "file:///opt/k/data/Sound/click.wav");
     engine::SetResources(saved);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RandomIntTest, StaysInRangeAndRepeatsForASeed) {
+    engine::GetRandom().Seed(7);
+    std::vector<int> first;
+    for (int i = 0; i < 200; ++i) {
+        const int v = util::Utils::GetRandomInt(5);
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 5);
+        first.push_back(v);
+    }
+    engine::GetRandom().Seed(7);
+    for (int v : first) {
+        EXPECT_EQ(util::Utils::GetRandomInt(5), v);
+    }
+    EXPECT_EQ(util::Utils::GetRandomInt(0), 0);
+    EXPECT_EQ(util::Utils::GetRandomInt(-3), 0);
 }
 
 }  // namespace
