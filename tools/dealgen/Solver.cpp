@@ -92,9 +92,11 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
             if (whole && column.down == 0 && rankOf(column.cards[base]) == 13)
                 continue;
             int score = whole ? (column.down > 0 ? 90 + column.down : 50) : 20;
-            int uncovered = column.cards[base - 1];
-            if (!whole && focused && s.foundation[suitOf(uncovered)] != rankOf(uncovered) - 1)
-                continue;
+            if (!whole && focused) {
+                int uncovered = column.cards[base - 1];
+                if (s.foundation[suitOf(uncovered)] != rankOf(uncovered) - 1)
+                    continue;
+            }
             addColumnTargets(list, s, MoveKind::ColumnToColumn, c, c, column.cards[base], count, score,
                              score);
         }

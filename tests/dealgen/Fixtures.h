@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "dealgen/DealLine.h"
+
+namespace dealgen::fixtures {
+
+// Found among random deals: no way through drawing three, an easy win drawing one.
+inline const std::string kLostDrawingThreeOnly =
+    "2-13|0-4 0-13|3-11 1-5 1-1|0-8 1-10 0-12 1-12|1-9 2-4 1-4 1-7 3-9|2-9 0-10 3-12 2-3 3-3 3-4|2-8 1-11 "
+    "3-5 0-1 3-2 0-3 1-6|3-8 3-13 3-10 1-13 0-11 0-6 3-6 0-7 2-12 1-2 0-2 3-7 2-7 2-5 0-5 2-2 2-1 1-3 1-8 "
+    "3-1 0-9 2-10 2-11 2-6";
+
+// Lost with either draw.
+inline const std::string kLostBothWays =
+    "3-4|0-5 2-1|3-10 2-5 0-4|0-2 2-4 2-2 2-9|3-8 1-11 0-10 3-5 0-9|3-3 3-13 1-6 2-8 2-7 0-1|1-2 3-9 3-6 2-3 "
+    "1-8 0-12 0-7|1-1 2-13 0-3 3-1 0-8 0-11 3-7 2-10 2-11 1-9 3-12 1-3 2-6 0-6 2-12 3-11 1-5 1-7 1-13 1-4 "
+    "1-12 0-13 3-2 1-10";
+
+inline Deal parse(const std::string& line) {
+    std::string error;
+    return *parseDealLine(line, error);
+}
+
+// Columns bottom to top and the stock from its top card down, as the deal lays them out.
+inline Deal orderedDeal() {
+    Deal deal;
+    for (int i = 0; i < 52; ++i)
+        deal.order[i] = static_cast<uint8_t>(i);
+    return deal;
+}
+
+}  // namespace dealgen::fixtures
