@@ -1,0 +1,37 @@
+// Solving time over a fixed set of random deals, per draw mode.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "dealgen/Random.h"
+#include "dealgen/Solver.h"
+
+namespace dealgen {
+namespace {
+
+std::vector<Deal> benchDeals() {
+    Random random(2024);
+    std::vector<Deal> deals;
+    for (int k = 0; k < 32; ++k)
+        deals.push_back(randomDeal(random));
+    return deals;
+}
+
+void BM_SolveRandomDeals(benchmark::State& state) {
+    static const std::vector<Deal> deals = benchDeals();
+    int draw = static_cast<int>(state.range(0));
+    SolveLimits limits;
+    limits.maxNodes = 200'000;
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        for (const Deal& deal : deals)
+            nodes += solve(deal, draw, limits).nodes;
+    }
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["deals/s"] = benchmark::Counter(static_cast<double>(deals.size() * state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SolveRandomDeals)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dealgen
