@@ -45,25 +45,43 @@ char32_t NextChar(const std::string& s, size_t& i) {
     return c;
 }
 
+// The face of a segment, or any open face when its own did not open.
+TTF_Font* FaceOf(const std::vector<TTF_Font*>& faces, int face) {
+    if (face < static_cast<int>(faces.size()) && faces[face]) {
+        return faces[face];
+    }
+    for (TTF_Font* f : faces) {
+        if (f) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-std::vector<TextSegment> SplitByFont(const std::string& utf8, TTF_Font* primary) {
+std::vector<TextSegment> SplitByFont(const std::string& utf8, const std::vector<TTF_Font*>& faces) {
     std::vector<TextSegment> out;
     size_t i = 0;
     while (i < utf8.size()) {
         const size_t start = i;
         const char32_t c = NextChar(utf8, i);
-        const bool fallback = primary && c != 0xFFFD && !TTF_GlyphIsProvided32(primary, c);
-        if (out.empty() || out.back().fallback != fallback) {
-            out.push_back({{}, fallback});
+        int face = 0;
+        for (size_t f = 0; f < faces.size() && c != 0xFFFD; ++f) {
+            if (faces[f] && TTF_GlyphIsProvided32(faces[f], c)) {
+                face = static_cast<int>(f);
+                break;
+            }
+        }
+        if (out.empty() || out.back().face != face) {
+            out.push_back({{}, face});
         }
         out.back().text.append(utf8, start, i - start);
     }
     return out;
 }
 
-FontSet::FontSet(std::string primaryPath, std::string fallbackPath)
-    : primaryPath_(std::move(primaryPath)), fallbackPath_(std::move(fallbackPath)) {
+FontSet::FontSet(std::vector<std::string> paths) : paths_(std::move(paths)) {
     // Needs no display; stays initialised for the life of the process.
     if (!TTF_WasInit() && TTF_Init() != 0) {
         engine::LogError(std::string("SDL_ttf: ") + TTF_GetError());
@@ -76,7 +94,7 @@ FontSet::~FontSet() {
 
 void FontSet::CloseAll() {
     for (auto& [size, faces] : sizes_) {
-        for (TTF_Font* font : {faces.primary, faces.fallback}) {
+        for (TTF_Font* font : faces) {
             if (font) {
                 TTF_CloseFont(font);
             }
@@ -85,7 +103,7 @@ void FontSet::CloseAll() {
     sizes_.clear();
 }
 
-FontSet::Faces& FontSet::At(int pixels) {
+const FontSet::Faces& FontSet::At(int pixels) {
     if (auto it = sizes_.find(pixels); it != sizes_.end()) {
         return it->second;
     }
@@ -93,28 +111,23 @@ FontSet::Faces& FontSet::At(int pixels) {
         CloseAll();
     }
     Faces faces;
-    faces.primary = TTF_OpenFont(primaryPath_.c_str(), pixels);
-    faces.fallback = TTF_OpenFont(fallbackPath_.c_str(), pixels);
-    if ((!faces.primary || !faces.fallback) && !reported_) {
-        reported_ = true;
-        engine::LogError("font missing: " + std::string(!faces.primary ? primaryPath_ : fallbackPath_) +
-                         " (" + TTF_GetError() + ")");
+    for (const auto& path : paths_) {
+        faces.push_back(TTF_OpenFont(path.c_str(), pixels));
+        if (!faces.back() && !reported_) {
+            engine::LogError("font missing: " + path + " (" + TTF_GetError() + ")");
+        }
     }
-    return sizes_.emplace(pixels, faces).first->second;
-}
-
-TTF_Font* FontSet::Face(const Faces& faces, bool fallback) const {
-    TTF_Font* wanted = fallback ? faces.fallback : faces.primary;
-    return wanted ? wanted : (fallback ? faces.primary : faces.fallback);
+    reported_ = true;
+    return sizes_.emplace(pixels, std::move(faces)).first->second;
 }
 
 bool FontSet::Available() {
     const Faces& faces = At(16);
-    return faces.primary || faces.fallback;
+    return std::any_of(faces.begin(), faces.end(), [](TTF_Font* f) { return f != nullptr; });
 }
 
 std::vector<TextSegment> FontSet::Split(const std::string& utf8) {
-    return SplitByFont(utf8, At(16).primary);
+    return SplitByFont(utf8, At(16));
 }
 
 float FontSet::Width(const std::string& utf8, int pixels) {
@@ -122,7 +135,7 @@ float FontSet::Width(const std::string& utf8, int pixels) {
     int total = 0;
     for (const auto& segment : Split(utf8)) {
         int w = 0;
-        if (TTF_Font* font = Face(faces, segment.fallback);
+        if (TTF_Font* font = FaceOf(faces, segment.face);
             font && TTF_SizeUTF8(font, segment.text.c_str(), &w, nullptr) == 0) {
             total += w;
         }
@@ -130,9 +143,9 @@ float FontSet::Width(const std::string& utf8, int pixels) {
     return static_cast<float>(total);
 }
 
-int FontSet::Baseline(const Faces& faces) const {
+int FontSet::Baseline(const Faces& faces) {
     int ascent = 0;
-    for (TTF_Font* font : {faces.primary, faces.fallback}) {
+    for (TTF_Font* font : faces) {
         if (font) {
             ascent = std::max(ascent, TTF_FontAscent(font));
         }
@@ -143,7 +156,7 @@ int FontSet::Baseline(const Faces& faces) const {
 int FontSet::LineHeight(int pixels) {
     const Faces& faces = At(pixels);
     int descent = 0;
-    for (TTF_Font* font : {faces.primary, faces.fallback}) {
+    for (TTF_Font* font : faces) {
         if (font) {
             descent = std::max(descent, -TTF_FontDescent(font));
         }
@@ -166,7 +179,7 @@ SDL_Surface* FontSet::Render(const std::string& utf8, int pixels) {
     const int baseline = Baseline(faces);
     int x = 0;
     for (const auto& segment : Split(utf8)) {
-        TTF_Font* font = Face(faces, segment.fallback);
+        TTF_Font* font = FaceOf(faces, segment.face);
         int w = 0;
         if (!font || TTF_SizeUTF8(font, segment.text.c_str(), &w, nullptr) != 0 || w <= 0) {
             continue;

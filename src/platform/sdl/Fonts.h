@@ -4,60 +4,59 @@
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/DrawList.h"
 
 namespace platform {
 
-// A piece of a text run drawn with one font.
+// A piece of a text run drawn with one face.
 struct TextSegment {
     std::string text;
-    bool fallback = false;  // drawn with the fallback font (Chinese, Japanese, Korean ...)
+    int face = 0;  // index into the face list, 0 the primary face
 
     bool operator==(const TextSegment&) const = default;
 };
 
-// Splits a UTF-8 run into segments: each character goes to the primary font when it has a glyph
-// for it, else to the fallback font. Bytes that are not valid UTF-8 stay with the primary font.
-std::vector<TextSegment> SplitByFont(const std::string& utf8, TTF_Font* primary);
+// Splits a UTF-8 run into segments: each character goes to the first face (in list order) that
+// has a glyph for it. A character no face has, and bytes that are not valid UTF-8, stay with the
+// first face. Null faces (files that did not open) are skipped.
+std::vector<TextSegment> SplitByFont(const std::string& utf8, const std::vector<TTF_Font*>& faces);
 
-// The two faces of the game's text, opened once per pixel size. DejaVu Sans covers Latin, Greek
-// and Cyrillic; Droid Sans Fallback covers the CJK scripts.
+// The faces of the game's text, opened once per pixel size and tried in order for every
+// character: DejaVu Sans (Latin, Greek, Cyrillic), Droid Sans Fallback (Chinese, Japanese) and
+// Nanum Gothic, because Debian's Droid Sans Fallback has almost no Hangul syllables.
 class FontSet {
 public:
-    static constexpr const char* kPrimaryPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kFallbackPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    static std::vector<std::string> DefaultPaths() {
+        return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
+    }
 
-    FontSet(std::string primaryPath = kPrimaryPath, std::string fallbackPath = kFallbackPath);
+    explicit FontSet(std::vector<std::string> paths = DefaultPaths());
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    // False when neither face could be opened (text is then measured but not drawn).
+    // False when no face could be opened (text is then measured but not drawn).
     bool Available();
 
     std::vector<TextSegment> Split(const std::string& utf8);
     float Width(const std::string& utf8, int pixels);
-    // Ascent plus descent of the taller of the two faces, so that every run of a size shares one
+    // Largest ascent plus largest descent of the faces, so that every run of a size shares one
     // line box and one baseline whatever scripts it mixes.
     int LineHeight(int pixels);
     // The run in white on transparent (ARGB), one line box high; null for an empty run.
     SDL_Surface* Render(const std::string& utf8, int pixels);
 
 private:
-    struct Faces {
-        TTF_Font* primary = nullptr;
-        TTF_Font* fallback = nullptr;
-    };
-    Faces& At(int pixels);
+    using Faces = std::vector<TTF_Font*>;  // one per path, null when it did not open
+    const Faces& At(int pixels);
     void CloseAll();
-    TTF_Font* Face(const Faces& faces, bool fallback) const;
-    int Baseline(const Faces& faces) const;
+    static int Baseline(const Faces& faces);
 
-    std::string primaryPath_;
-    std::string fallbackPath_;
+    std::vector<std::string> paths_;
     std::map<int, Faces> sizes_;
     bool reported_ = false;
 };
