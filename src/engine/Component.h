@@ -37,6 +37,9 @@ public:
 
     // Whether a pointer over the node's rect hits this node.
     virtual bool RaycastTarget() const { return false; }
+    // Whether the node's children may take a pointer at this screen point (false where a
+    // component clips them away).
+    virtual bool ChildrenTakeTouchAt(Vec2 /*screen*/) const { return true; }
 
     // Pointer handlers: a component that handles a kind answers true for it; events of that
     // kind bubble up to the nearest node with a handler.

@@ -25,6 +25,11 @@ Node* HitInSubtree(Node& n, Vec2 screen) {
         return nullptr;
     }
     const auto& kids = n.children();
+    for (const auto& c : n.components()) {
+        if (c->enabled && !c->ChildrenTakeTouchAt(screen)) {
+            return TakesTouchAt(n, screen) ? &n : nullptr;
+        }
+    }
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (Node* hit = HitInSubtree(**it, screen)) {
             return hit;

@@ -1,0 +1,183 @@
+#include "engine/widgets/Text.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+namespace engine {
+namespace {
+
+// Without a running engine (a plain unit test) text is measured like the headless platform.
+TextMeasurer& PlatformMeasurer() {
+    if (Engine* e = Engine::Current()) {
+        return e->platform().Text();
+    }
+    static FixedTextMeasurer fallback;
+    return fallback;
+}
+
+HorizontalAlign ReadHorizontal(const std::string& s, HorizontalAlign fallback) {
+    if (s == "left") {
+        return HorizontalAlign::Left;
+    }
+    if (s == "center") {
+        return HorizontalAlign::Center;
+    }
+    if (s == "right") {
+        return HorizontalAlign::Right;
+    }
+    LogWarning("Text: unknown horizontal alignment '" + s + "'");
+    return fallback;
+}
+
+VerticalAlign ReadVertical(const std::string& s, VerticalAlign fallback) {
+    if (s == "top") {
+        return VerticalAlign::Top;
+    }
+    if (s == "middle") {
+        return VerticalAlign::Middle;
+    }
+    if (s == "bottom") {
+        return VerticalAlign::Bottom;
+    }
+    LogWarning("Text: unknown vertical alignment '" + s + "'");
+    return fallback;
+}
+
+}  // namespace
+
+void Text::SetText(std::string text) {
+    if (text_ != text) {
+        text_ = std::move(text);
+        MarkSceneDirty();
+    }
+}
+
+void Text::SetFontSize(float size) {
+    if (fontSize_ != size) {
+        fontSize_ = size;
+        MarkSceneDirty();
+    }
+}
+
+void Text::SetAlignment(HorizontalAlign h, VerticalAlign v) {
+    if (horizontal_ != h || vertical_ != v) {
+        horizontal_ = h;
+        vertical_ = v;
+        MarkSceneDirty();
+    }
+}
+
+void Text::SetWrap(bool wrap) {
+    if (wrap_ != wrap) {
+        wrap_ = wrap;
+        MarkSceneDirty();
+    }
+}
+
+void Text::SetRichText(bool rich) {
+    if (richText_ != rich) {
+        richText_ = rich;
+        MarkSceneDirty();
+    }
+}
+
+void Text::SetLineSpacing(float spacing) {
+    if (lineSpacing_ != spacing) {
+        lineSpacing_ = spacing;
+        MarkSceneDirty();
+    }
+}
+
+std::vector<TextRun> Text::Runs() const {
+    if (!richText_) {
+        return {{text_, fontSize_, color()}};
+    }
+    return ParseMarkup(text_, fontSize_, color());
+}
+
+float Text::PreferredWidth() const {
+    return PreferredWidth(PlatformMeasurer());
+}
+
+float Text::PreferredHeight() const {
+    return PreferredHeight(PlatformMeasurer());
+}
+
+float Text::PreferredWidth(TextMeasurer& measurer) const {
+    float widest = 0;
+    for (const TextLine& line : LayoutText(Runs(), fontSize_, 0, lineSpacing_, measurer)) {
+        widest = std::max(widest, line.width);
+    }
+    return widest;
+}
+
+float Text::PreferredHeight(TextMeasurer& measurer) const {
+    float height = 0;
+    for (const TextLine& line : Lines(measurer)) {
+        height += line.height;
+    }
+    return height;
+}
+
+std::vector<TextLine> Text::Lines(TextMeasurer& measurer) const {
+    const float width = wrap_ && node() ? node()->Size().x : 0;
+    return LayoutText(Runs(), fontSize_, wrap_ ? std::max(width, 0.001f) : 0, lineSpacing_, measurer);
+}
+
+void Text::Load(const nlohmann::json& f) {
+    Graphic::Load(f);
+    SetText(f.value("text", text_));
+    SetFontSize(f.value("fontSize", fontSize_));
+    SetWrap(f.value("wrap", wrap_));
+    SetRichText(f.value("richText", richText_));
+    SetLineSpacing(f.value("lineSpacing", lineSpacing_));
+    HorizontalAlign h = horizontal_;
+    VerticalAlign v = vertical_;
+    if (f.contains("horizontalAlign")) {
+        h = ReadHorizontal(f["horizontalAlign"].get<std::string>(), h);
+    }
+    if (f.contains("verticalAlign")) {
+        v = ReadVertical(f["verticalAlign"].get<std::string>(), v);
+    }
+    SetAlignment(h, v);
+}
+
+void Text::Draw(DrawContext& ctx) const {
+    if (text_.empty()) {
+        return;
+    }
+    const Rect rect = node()->LocalRect();
+    const std::vector<TextLine> lines = Lines(ctx.text());
+    float total = 0;
+    for (const TextLine& line : lines) {
+        total += line.height;
+    }
+    float top = rect.y + rect.h;
+    if (vertical_ == VerticalAlign::Middle) {
+        top -= (rect.h - total) / 2;
+    } else if (vertical_ == VerticalAlign::Bottom) {
+        top -= rect.h - total;
+    }
+    const Color tinted = tint();
+    for (const TextLine& line : lines) {
+        float left = rect.x;
+        if (horizontal_ == HorizontalAlign::Center) {
+            left += (rect.w - line.width) / 2;
+        } else if (horizontal_ == HorizontalAlign::Right) {
+            left += rect.w - line.width;
+        }
+        for (const PlacedRun& run : line.runs) {
+            // Runs of a smaller size sit on the line's bottom, as on a shared baseline.
+            const float runHeight = ctx.text().LineHeight(run.size) * lineSpacing_;
+            ctx.DrawText({left + run.x, top - (line.height - runHeight)}, run.text, run.size,
+                         Multiply(run.color, tinted));
+        }
+        top -= line.height;
+    }
+}
+
+}  // namespace engine

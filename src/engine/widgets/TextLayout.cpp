@@ -1,0 +1,205 @@
+#include "engine/widgets/TextLayout.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+enum class CharKind { Other, Space, LineFeed, Ideograph };
+
+struct Char {
+    size_t run = 0;
+    std::string bytes;
+    CharKind kind = CharKind::Other;
+};
+
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    if (lead >= 0xC0) {
+        return 2;
+    }
+    return 1;
+}
+
+char32_t Decode(const std::string& s) {
+    const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+    switch (s.size()) {
+        case 2:
+            return ((b[0] & 0x1Fu) << 6) | (b[1] & 0x3Fu);
+        case 3:
+            return ((b[0] & 0x0Fu) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
+        case 4:
+            return ((b[0] & 0x07u) << 18) | ((b[1] & 0x3Fu) << 12) | ((b[2] & 0x3Fu) << 6) | (b[3] & 0x3Fu);
+        default:
+            return b[0];
+    }
+}
+
+// Scripts written without spaces between words: a line may break between any two characters.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+std::vector<Char> Split(const std::vector<TextRun>& runs) {
+    std::vector<Char> chars;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::string& t = runs[r].text;
+        for (size_t i = 0; i < t.size();) {
+            const size_t n = std::min(SequenceLength(static_cast<unsigned char>(t[i])), t.size() - i);
+            Char c{r, t.substr(i, n)};
+            if (c.bytes == "\n") {
+                c.kind = CharKind::LineFeed;
+            } else if (c.bytes == " " || c.bytes == "\t") {
+                c.kind = CharKind::Space;
+            } else if (BreaksAnywhere(Decode(c.bytes))) {
+                c.kind = CharKind::Ideograph;
+            }
+            chars.push_back(std::move(c));
+            i += n;
+        }
+    }
+    return chars;
+}
+
+class LineBreaker {
+public:
+    LineBreaker(const std::vector<TextRun>& runs, float baseSize, float maxWidth, float lineSpacing,
+                TextMeasurer& m)
+        : runs_(runs), baseSize_(baseSize), maxWidth_(maxWidth), lineSpacing_(lineSpacing), m_(m) {}
+
+    std::vector<TextLine> Run(const std::vector<Char>& chars) {
+        for (size_t i = 0; i < chars.size();) {
+            const Char& c = chars[i];
+            if (c.kind == CharKind::LineFeed) {
+                Finish();
+                ++i;
+            } else if (c.kind == CharKind::Space) {
+                if (!line_.empty() || !wrapped_) {
+                    line_.push_back(c);
+                }
+                ++i;
+            } else {
+                size_t end = i + 1;
+                if (c.kind != CharKind::Ideograph) {
+                    while (end < chars.size() && chars[end].kind == CharKind::Other) {
+                        ++end;
+                    }
+                }
+                AddWord(chars, i, end);
+                i = end;
+            }
+        }
+        Finish();
+        return std::move(lines_);
+    }
+
+private:
+    float Width(const std::vector<Char>& chars) const {
+        float w = 0;
+        for (size_t i = 0; i < chars.size();) {
+            std::string piece;
+            const size_t run = chars[i].run;
+            for (; i < chars.size() && chars[i].run == run; ++i) {
+                piece += chars[i].bytes;
+            }
+            w += m_.Width(piece, runs_[run].size);
+        }
+        return w;
+    }
+
+    bool Fits(float width) const { return maxWidth_ <= 0 || width <= maxWidth_ * 1.0001f + 0.01f; }
+
+    void AddWord(const std::vector<Char>& chars, size_t begin, size_t end) {
+        std::vector<Char> word(chars.begin() + static_cast<long>(begin),
+                               chars.begin() + static_cast<long>(end));
+        std::vector<Char> joined = line_;
+        joined.insert(joined.end(), word.begin(), word.end());
+        if (Fits(Width(joined))) {
+            line_ = std::move(joined);
+            return;
+        }
+        if (HasVisible(line_)) {
+            Wrap();
+            if (Fits(Width(word))) {
+                line_ = std::move(word);
+                return;
+            }
+        }
+        // A word wider than a line: as many characters per line as fit, at least one.
+        for (Char& c : word) {
+            std::vector<Char> next = line_;
+            next.push_back(c);
+            if (!Fits(Width(next)) && HasVisible(line_)) {
+                Wrap();
+                next = {c};
+            }
+            line_ = std::move(next);
+        }
+    }
+
+    static bool HasVisible(const std::vector<Char>& line) {
+        return std::any_of(line.begin(), line.end(), [](const Char& c) { return c.kind != CharKind::Space; });
+    }
+
+    void Wrap() {
+        while (!line_.empty() && line_.back().kind == CharKind::Space) {
+            line_.pop_back();
+        }
+        Emit();
+        wrapped_ = true;
+    }
+
+    void Finish() {
+        Emit();
+        wrapped_ = false;
+    }
+
+    void Emit() {
+        TextLine out;
+        float height = m_.LineHeight(baseSize_);
+        if (!line_.empty()) {
+            height = 0;
+        }
+        for (size_t i = 0; i < line_.size();) {
+            PlacedRun placed;
+            const size_t run = line_[i].run;
+            for (; i < line_.size() && line_[i].run == run; ++i) {
+                placed.text += line_[i].bytes;
+            }
+            placed.size = runs_[run].size;
+            placed.color = runs_[run].color;
+            placed.x = out.width;
+            placed.width = m_.Width(placed.text, placed.size);
+            out.width += placed.width;
+            height = std::max(height, m_.LineHeight(placed.size));
+            out.runs.push_back(std::move(placed));
+        }
+        out.height = height * lineSpacing_;
+        lines_.push_back(std::move(out));
+        line_.clear();
+    }
+
+    const std::vector<TextRun>& runs_;
+    float baseSize_;
+    float maxWidth_;
+    float lineSpacing_;
+    TextMeasurer& m_;
+    std::vector<Char> line_;
+    std::vector<TextLine> lines_;
+    bool wrapped_ = false;
+};
+
+}  // namespace
+
+std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, float baseSize, float maxWidth,
+                                 float lineSpacing, TextMeasurer& measurer) {
+    return LineBreaker(runs, baseSize, maxWidth, lineSpacing, measurer).Run(Split(runs));
+}
+
+}  // namespace engine

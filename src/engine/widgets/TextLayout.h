@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/widgets/Markup.h"
+
+namespace engine {
+
+// A run placed on a line, `x` from the line's left edge.
+struct PlacedRun {
+    std::string text;
+    float size = 0;
+    Color color;
+    float x = 0;
+    float width = 0;
+};
+
+struct TextLine {
+    std::vector<PlacedRun> runs;
+    float width = 0;
+    float height = 0;
+};
+
+// Breaks runs into lines no wider than `maxWidth` (0 or less: only at line feeds). Lines break
+// at spaces and between Chinese, Japanese or Korean characters; a word wider than a whole line
+// is cut between characters. Sizes and widths are in the same units as the run sizes.
+std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, float baseSize, float maxWidth,
+                                 float lineSpacing, TextMeasurer& measurer);
+
+}  // namespace engine

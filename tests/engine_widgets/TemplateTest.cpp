@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "WidgetTestApp.h"
+#include "engine/template/ComponentFactory.h"
+#include "engine/template/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using engine::Vec2;
+
+// Binds its elements in Awake, as the game's screens do.
+class TestBinder : public engine::Component {
+public:
+    void Load(const nlohmann::json& f) override { greeting = f.value("greeting", std::string()); }
+    void Awake() override {
+        greetingAtAwake = greeting;
+        title = engine::BindComponent<engine::Text>(node(), "textTitle");
+        ok = engine::BindComponent<engine::Button>(node(), "mBtnOk");
+    }
+    std::string greeting;
+    std::string greetingAtAwake;
+    engine::Text* title = nullptr;
+    engine::Button* ok = nullptr;
+};
+
+class TemplateTest : public ::testing::Test {
+protected:
+    TemplateTest() {
+        engine::RegisterComponent<TestBinder>("TestBinder");
+        engine::ClearTemplateCache();
+    }
+    WidgetTestApp w;
+    LogCapture log;
+};
+
+TEST_F(TemplateTest, BuildsTheTreeWithRectsAndFieldsAndBindsInAwake) {
+    engine::Node* root = engine::Instantiate("Prefabs/TestDialog", w.layer);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "TestDialog(Clone)");
+    EXPECT_EQ(root->parent(), w.layer);
+    EXPECT_EQ(root->Size(), Vec2(720, 1280));
+
+    engine::Node* button = root->Find("Panel/mBtnOk");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->position(), Vec2(0, -120));
+    EXPECT_EQ(button->sizeDelta(), Vec2(200, 80));
+    EXPECT_EQ(button->scale(), Vec2(1.5f, 1.5f));
+    EXPECT_FLOAT_EQ(button->rotation(), 10);
+    EXPECT_FLOAT_EQ(button->GetComponent<engine::Button>()->pressedScale, 0.9f);
+    EXPECT_FALSE(root->Find("Panel/Hidden")->activeSelf());
+
+    auto* panel = root->Find("Panel")->GetComponent<engine::Image>();
+    EXPECT_EQ(panel->sprite(), "UI/panel");
+    EXPECT_NEAR(panel->color().b, 0x99 / 255.0f, 1e-6);
+
+    auto* binder = root->GetComponent<TestBinder>();
+    ASSERT_NE(binder, nullptr);
+    EXPECT_EQ(binder->greetingAtAwake, "hi");
+    ASSERT_NE(binder->title, nullptr);
+    EXPECT_EQ(binder->title->text(), "Hello");
+    EXPECT_EQ(binder->title->color(), (engine::Color{1, 1, 0, 1}));
+    EXPECT_EQ(binder->ok, button->GetComponent<engine::Button>());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(TemplateTest, MissingElementsAreLoggedAndNull) {
+    engine::Node* root = engine::Instantiate("Prefabs/TestDialog", w.layer);
+    EXPECT_EQ(engine::Bind(root, "mBtnCancel"), nullptr);
+    EXPECT_TRUE(log.Contains("missing element 'mBtnCancel' in 'TestDialog(Clone)'"));
+    EXPECT_EQ(engine::BindComponent<engine::Button>(root, "textTitle"), nullptr);
+    EXPECT_TRUE(log.Contains("element 'textTitle' in 'TestDialog(Clone)' lacks"));
+    EXPECT_EQ(engine::Bind(nullptr, "mBtnOk"), nullptr);
+    EXPECT_NE(engine::Bind(root, "Panel/mBtnOk/Label"), nullptr);
+    EXPECT_EQ(engine::Bind(root, "Panel/Nothing"), nullptr);
+}
+
+TEST_F(TemplateTest, MissingOrBrokenFilesGiveNullAndCreateNothing) {
+    for (const char* name : {"Prefabs/TestNoSuchTemplate", "Prefabs/TestBroken"}) {
+        SCOPED_TRACE(name);
+        log.lines.clear();
+        EXPECT_EQ(engine::Instantiate(name, w.layer), nullptr);
+        EXPECT_TRUE(log.Contains(std::string("template ") + name));
+        EXPECT_TRUE(w.layer->children().empty());
+    }
+    EXPECT_EQ(engine::Instantiate("Prefabs/TestDialog", nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("no parent"));
+}
+
+TEST_F(TemplateTest, MalformedShapesAreRefusedWhole) {
+    const char* cases[] = {
+        R"([1, 2])",
+        R"({"name": 5})",
+        R"({"active": "yes"})",
+        R"({"rect": {"position": [1]}})",
+        R"({"rect": {"rotation": "left"}})",
+        R"({"components": {"type": "Image"}})",
+        R"({"components": [{"sprite": "x"}]})",
+        R"({"children": [{"name": "ok"}, {"name": "bad", "rect": {"size": "big"}}]})",
+        R"({"children": [{"children": [3]}]})",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        log.lines.clear();
+        EXPECT_EQ(engine::InstantiateJson(nlohmann::json::parse(text), w.layer, "TestInline"), nullptr);
+        EXPECT_TRUE(log.Contains("template TestInline is malformed"));
+        EXPECT_TRUE(w.layer->children().empty());
+    }
+}
+
+TEST_F(TemplateTest, UnknownTypesAndBadFieldsAreLoggedAndTheRestIsBuilt) {
+    const auto doc = nlohmann::json::parse(R"({"name": "Box", "components": [
+        {"type": "Sparkles", "rate": 3},
+        {"type": "Image", "sprite": "UI/a"},
+        {"type": "Text", "fontSize": "huge", "text": "still here"}]})");
+    engine::Node* root = engine::InstantiateJson(doc, w.layer, "TestInline");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(log.Contains("unknown component type 'Sparkles'"));
+    EXPECT_TRUE(log.Contains("bad fields of Text"));
+    ASSERT_NE(root->GetComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(root->GetComponent<engine::Image>()->sprite(), "UI/a");
+    EXPECT_NE(root->GetComponent<engine::Text>(), nullptr);
+}
+
+TEST_F(TemplateTest, CloneCopiesTheTemplateStateOfAnElement) {
+    engine::Node* root = engine::Instantiate("Prefabs/TestDialog", w.layer);
+    engine::Node* button = root->FindDeep("mBtnOk");
+    button->SetPosition({99, 99});
+    engine::Node* copy = engine::Clone(*button, root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "mBtnOk(Clone)");
+    EXPECT_EQ(copy->position(), Vec2(0, -120));
+    ASSERT_NE(copy->Find("Label"), nullptr);
+    EXPECT_EQ(copy->Find("Label")->GetComponent<engine::Text>()->text(), "Ok");
+    EXPECT_NE(copy->GetComponent<engine::Button>(), nullptr);
+
+    engine::Node plain("plain");
+    EXPECT_EQ(engine::Clone(plain, root), nullptr);
+    EXPECT_TRUE(log.Contains("cannot copy 'plain'"));
+}
+
+}  // namespace

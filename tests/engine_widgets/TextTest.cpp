@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "WidgetTestApp.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+
+using engine::DrawCommand;
+using engine::HorizontalAlign;
+using engine::Vec2;
+using engine::VerticalAlign;
+
+// The headless measurer: every character 0.55 em wide, lines 1.2 em high.
+class TextTest : public ::testing::Test {
+protected:
+    engine::Text* Label(const std::string& s, float size, Vec2 box) {
+        engine::Node* n = w.Box(w.layer, "label", {0, 0}, box);
+        auto* t = n->AddComponent<engine::Text>();
+        t->SetText(s);
+        t->SetFontSize(size);
+        return t;
+    }
+    std::vector<DrawCommand> TextCommands() {
+        w.app.Step();
+        std::vector<DrawCommand> out;
+        for (const auto& c : w.app.engine().lastDrawList().commands) {
+            if (c.kind == DrawCommand::Kind::Text) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+    static std::vector<std::string> LineTexts(const std::vector<engine::TextLine>& lines) {
+        std::vector<std::string> out;
+        for (const auto& line : lines) {
+            std::string s;
+            for (const auto& run : line.runs) {
+                s += run.text;
+            }
+            out.push_back(s);
+        }
+        return out;
+    }
+    WidgetTestApp w;
+    engine::FixedTextMeasurer m;
+};
+
+TEST_F(TextTest, PreferredWidthIsTheWidestLineWithMarkupSizes) {
+    EXPECT_FLOAT_EQ(Label("abcd", 20, {10, 10})->PreferredWidth(), 4 * 11);
+    EXPECT_FLOAT_EQ(Label("ab<size=40>cd</size>", 20, {10, 10})->PreferredWidth(), 2 * 11 + 2 * 22);
+    EXPECT_FLOAT_EQ(Label("<color=#FF0000>ab</color>\nabcdef", 20, {10, 10})->PreferredWidth(), 6 * 11);
+    EXPECT_FLOAT_EQ(Label("", 20, {10, 10})->PreferredWidth(), 0);
+    // Multi-byte characters count once each.
+    EXPECT_FLOAT_EQ(Label("Привет", 20, {10, 10})->PreferredWidth(), 6 * 11);
+}
+
+TEST_F(TextTest, WrapsAtSpacesBetweenIdeographsAndInsideOverlongWords) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    // At size 20 a character is 11 units wide.
+    const Case cases[] = {
+        {"aa bb cc", 60, {"aa bb", "cc"}},
+        {"aa bb cc", 55, {"aa bb", "cc"}},
+        {"aa bb cc", 54, {"aa", "bb", "cc"}},
+        {"abcdefgh", 33, {"abc", "def", "gh"}},
+        {"a\n\nb", 100, {"a", "", "b"}},
+        {"你好世界", 22, {"你好", "世界"}},
+        {"ab<color=#FF0000>cd</color> ef", 44, {"abcd", "ef"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Text* t = Label(c.text, 20, {c.width, 100});
+        EXPECT_EQ(LineTexts(t->Lines(m)), c.lines);
+        t->node()->Destroy();
+    }
+    engine::Text* unwrapped = Label("aa bb cc", 20, {10, 100});
+    unwrapped->SetWrap(false);
+    EXPECT_EQ(LineTexts(unwrapped->Lines(m)), std::vector<std::string>{"aa bb cc"});
+}
+
+TEST_F(TextTest, DrawsRunsAlignedInsideTheRect) {
+    // A 200x100 box centred on the layer: screen x 260..460, y 590..690.
+    engine::Text* t = Label("ab <color=#FF0000>cd</color>", 20, {200, 100});
+    struct Case {
+        HorizontalAlign h;
+        VerticalAlign v;
+        Vec2 firstTopLeft;
+    };
+    const Case cases[] = {
+        {HorizontalAlign::Left, VerticalAlign::Top, {260, 590}},
+        {HorizontalAlign::Center, VerticalAlign::Middle, {360 - 27.5f, 640 - 12}},
+        {HorizontalAlign::Right, VerticalAlign::Bottom, {460 - 55, 690 - 24}},
+    };
+    for (const Case& c : cases) {
+        t->SetAlignment(c.h, c.v);
+        const auto cmds = TextCommands();
+        ASSERT_EQ(cmds.size(), 2u);
+        EXPECT_EQ(cmds[0].text, "ab ");
+        EXPECT_EQ(cmds[1].text, "cd");
+        EXPECT_EQ(cmds[1].color, (engine::Color{1, 0, 0, 1}));
+        EXPECT_FLOAT_EQ(cmds[0].fontPixels, 20);
+        EXPECT_NEAR(cmds[0].corners[0].x, c.firstTopLeft.x, 1e-3);
+        EXPECT_NEAR(cmds[0].corners[0].y, c.firstTopLeft.y, 1e-3);
+        EXPECT_NEAR(cmds[1].corners[0].x, c.firstTopLeft.x + 33, 1e-3);
+    }
+}
+
+TEST_F(TextTest, SmallerRunsShareTheLineBottom) {
+    engine::Text* t = Label("A<size=10>b</size>", 20, {200, 100});
+    t->SetAlignment(HorizontalAlign::Left, VerticalAlign::Top);
+    const auto cmds = TextCommands();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_FLOAT_EQ(cmds[0].corners[3].y, cmds[1].corners[3].y);
+    EXPECT_FLOAT_EQ(cmds[1].fontPixels, 10);
+}
+
+}  // namespace
