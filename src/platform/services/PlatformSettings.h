@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform {
+
+// The settings of the local service stand-ins live in "platform.json" of the persistent folder,
+// one object per service. Each stand-in asks for its own section with the defaults it knows;
+// keys missing from the file are added with those defaults and the file is written back, so a
+// first run leaves a complete file that a developer can edit. A file that is not a JSON object
+// is logged, left untouched and answered with the defaults.
+nlohmann::json PlatformSection(const std::string& name, const nlohmann::json& defaults);
+
+std::string PlatformSettingsPath();
+
+}  // namespace platform
