@@ -33,20 +33,28 @@ std::string FindSoundFile(const std::string& name) {
     return {};
 }
 
-SdlAudioPlayer::SdlAudioPlayer() {
+SdlAudioPlayer::SdlAudioPlayer() = default;
+
+bool SdlAudioPlayer::Open() {
+    if (tried_) {
+        return open_;
+    }
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::LogWarning(std::string("no audio device, sound is off: ") + SDL_GetError());
-        return;
+        return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         engine::LogWarning(std::string("no audio device, sound is off: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     Mix_AllocateChannels(16);
+    Mix_VolumeMusic(musicVolume_);
     open_ = true;
+    return true;
 }
 
 SdlAudioPlayer::~SdlAudioPlayer() {
@@ -83,7 +91,7 @@ Mix_Chunk* SdlAudioPlayer::Effect(const std::string& name) {
 }
 
 void SdlAudioPlayer::PlayEffect(const std::string& name, float volume) {
-    if (!open_) {
+    if (!Open()) {
         return;
     }
     if (Mix_Chunk* chunk = Effect(name)) {
@@ -96,7 +104,8 @@ void SdlAudioPlayer::PlayEffect(const std::string& name, float volume) {
 
 void SdlAudioPlayer::PlayMusic(const std::string& name, bool loop, float volume) {
     musicName_ = name;
-    if (!open_) {
+    musicVolume_ = MixVolume(volume);
+    if (!Open()) {
         return;
     }
     Mix_HaltMusic();
@@ -114,7 +123,7 @@ void SdlAudioPlayer::PlayMusic(const std::string& name, bool loop, float volume)
         engine::LogWarning("music unreadable: " + path + " (" + Mix_GetError() + ")");
         return;
     }
-    Mix_VolumeMusic(MixVolume(volume));
+    Mix_VolumeMusic(musicVolume_);
     Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
@@ -126,8 +135,9 @@ void SdlAudioPlayer::StopMusic() {
 }
 
 void SdlAudioPlayer::SetMusicVolume(float volume) {
+    musicVolume_ = MixVolume(volume);
     if (open_) {
-        Mix_VolumeMusic(MixVolume(volume));
+        Mix_VolumeMusic(musicVolume_);
     }
 }
 

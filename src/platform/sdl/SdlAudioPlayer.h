@@ -10,8 +10,9 @@
 namespace platform {
 
 // Effects and music through SDL2_mixer. Names are data-folder paths without extension
-// ("Sound/se_click"); .wav, .mp3 and .ogg are tried in that order. Without an audio device it
-// says so once and plays nothing; a missing sound file is reported once and skipped.
+// ("Sound/se_click"); .wav, .mp3 and .ogg are tried in that order. The device opens with the
+// first sound, because an open device keeps SDL's mixing thread awake; without a device it says
+// so once and plays nothing. A missing sound file is reported once and skipped.
 class SdlAudioPlayer : public engine::AudioPlayer {
 public:
     SdlAudioPlayer();
@@ -28,9 +29,12 @@ public:
     bool deviceOpen() const { return open_; }
 
 private:
+    bool Open();
     Mix_Chunk* Effect(const std::string& name);
 
+    bool tried_ = false;
     bool open_ = false;
+    int musicVolume_ = MIX_MAX_VOLUME;
     // A sound that could not be loaded is kept as null, so that it is reported once.
     std::unordered_map<std::string, Mix_Chunk*> effects_;
     Mix_Music* music_ = nullptr;

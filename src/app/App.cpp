@@ -1,0 +1,135 @@
+#include "app/App.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/AppFolders.h"
+#include "app/AppServices.h"
+#include "app/DeviceLanguage.h"
+#include "app/UIStartScene.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Task.h"
+#include "platform/files/Files.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/RenderToPng.h"
+#include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "settings/LocalizationPackage.h"
+
+namespace app {
+namespace {
+
+// Headless runs without a limit stop after this many frames.
+constexpr long kDefaultHeadlessFrames = 60;
+
+engine::Task QuitAfterFrames(engine::Engine& engine, long frames) {
+    co_await engine::WaitUntil([&engine, frames] { return engine.time().frameCount >= frames; });
+    engine.Quit();
+}
+
+engine::Task QuitAfterSeconds(engine::Engine& engine, double seconds) {
+    co_await engine::WaitRealSeconds(seconds);
+    engine.Quit();
+}
+
+// Everything both modes do before the first frame.
+void Start(engine::Engine& engine, const AppOptions& o) {
+    engine.onBackKey = [&engine] { engine.Quit(); };
+    if (o.frames) {
+        engine.scheduler().Start(QuitAfterFrames(engine, *o.frames));
+    }
+    if (o.seconds) {
+        engine.scheduler().Start(QuitAfterSeconds(engine, *o.seconds));
+    }
+    ShowStartScene(engine);
+}
+
+// After the last frame: the screenshot, when asked for.
+int Finish(engine::Engine& engine, const AppOptions& o) {
+    if (o.screenshot.empty()) {
+        return 0;
+    }
+    if (!platform::RenderToPng(engine.lastDrawList(), o.screenshot)) {
+        std::cerr << "klondike: could not write the screenshot " << o.screenshot << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+// The device language goes to the localisation package before the settings start; the settings
+// follow it on the first start only.
+void HandOverLanguage(const AppOptions& o) {
+    if (auto* package = settings::LocalizationPackage::Instance()) {
+        package->SetCurrentLanguageCode(o.lang.empty() ? DeviceLanguageCode() : o.lang);
+    }
+}
+
+std::unique_ptr<platform::SqliteStore> OpenStore() {
+    auto store = platform::SqliteStore::Open(engine::GetResources().PersistentPath(kStoreFile));
+    if (!store) {
+        std::cerr << "klondike: cannot open the store in " << engine::GetResources().persistentDir() << "\n";
+    }
+    return store;
+}
+
+int RunWindow(const AppOptions& o) {
+    std::string error;
+    auto window = platform::SdlPlatform::Create({o.size, "Klondike Solitaire", o.safeArea}, error);
+    if (!window) {
+        std::cerr << "klondike: no display available (" << error
+                  << "); run with --headless to play without a window\n";
+        return 1;
+    }
+    auto store = OpenStore();
+    if (!store) {
+        return 1;
+    }
+    AppServices services(std::move(store), std::make_unique<platform::SdlAudioPlayer>());
+    HandOverLanguage(o);
+    engine::Engine engine(*window);
+    Start(engine, o);
+    engine.Run();
+    return Finish(engine, o);
+}
+
+int RunHeadless(AppOptions o) {
+    if (!o.frames && !o.seconds) {
+        o.frames = kDefaultHeadlessFrames;
+    }
+    auto store = OpenStore();
+    if (!store) {
+        return 1;
+    }
+    AppServices services(std::move(store), std::make_unique<engine::SilentAudioPlayer>());
+    HandOverLanguage(o);
+    platform::HeadlessApp headless(o.size);
+    // The fonts of the window, so that a screenshot lays text out as the window would.
+    headless.platform().SetTextMeasurer(std::make_unique<platform::TtfTextMeasurer>());
+    if (o.safeArea) {
+        headless.platform().SetSafeArea(*o.safeArea);
+    }
+    engine::Engine& engine = headless.engine();
+    Start(engine, o);
+    while (!engine.quitRequested()) {
+        headless.Step();
+    }
+    return Finish(engine, o);
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& o) {
+    const std::string persistent = o.persistentDir.empty() ? DefaultPersistentDir() : o.persistentDir;
+    if (!platform::CreateDirectories(persistent)) {
+        std::cerr << "klondike: cannot create the persistent folder " << persistent << "\n";
+        return 1;
+    }
+    engine::SetResources(engine::Resources(
+        KLONDIKE_DEFAULT_ASSETS_DIR, o.dataDir.empty() ? KLONDIKE_DEFAULT_DATA_DIR : o.dataDir, persistent));
+    return o.headless ? RunHeadless(o) : RunWindow(o);
+}
+
+}  // namespace app

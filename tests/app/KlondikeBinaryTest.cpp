@@ -1,0 +1,110 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Runs the game binary with a shell prefix (environment changes) and arguments, in a temporary
+// folder; keeps its exit status and standard error.
+class KlondikeBinary : public testing::Test {
+protected:
+    KlondikeBinary() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "klondike-app-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~KlondikeBinary() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    int Run(const std::string& env, const std::string& args) {
+        const std::string command = "cd '" + folder_ + "' && " + env +
+                                    " '" KLONDIKE_BINARY_DIR "/klondike' " + args +
+                                    " > stdout.txt 2> stderr.txt";
+        const int status = std::system(command.c_str());
+        std::ifstream err(File("stderr.txt"));
+        std::stringstream text;
+        text << err.rdbuf();
+        stderrText = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string File(const std::string& name) const { return folder_ + "/" + name; }
+    // Keeps the test's store out of the user's folder.
+    std::string Persistent() const { return "--persistent-dir '" + File("persistent") + "'"; }
+
+    std::string folder_;
+    std::string stderrText;
+};
+
+struct Png {
+    int w = 0;
+    int h = 0;
+    int colours = 0;  // distinct colours among a sample of pixels
+};
+
+Png ReadPng(const std::string& path) {
+    Png png;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        return png;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    png.w = s->w;
+    png.h = s->h;
+    std::set<Uint32> seen;
+    for (int y = 0; y < s->h; y += 3) {
+        for (int x = 0; x < s->w; x += 3) {
+            seen.insert(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x]);
+        }
+    }
+    png.colours = static_cast<int>(seen.size());
+    SDL_FreeSurface(s);
+    return png;
+}
+
+TEST_F(KlondikeBinary, HeadlessRunWritesTheLastFrameWithoutAnyDisplay) {
+    ASSERT_EQ(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                  "--headless --frames 60 --size 360x640 --screenshot out.png " + Persistent()),
+              0)
+        << stderrText;
+    const Png png = ReadPng(File("out.png"));
+    EXPECT_EQ(png.w, 360);
+    EXPECT_EQ(png.h, 640);
+    EXPECT_GT(png.colours, 20) << "a drawn scene, not a blank picture";
+    EXPECT_TRUE(std::filesystem::exists(File("persistent/prefs.db")));
+}
+
+TEST_F(KlondikeBinary, WindowRunStopsAfterItsFramesAndWritesTheScreenshot) {
+    ASSERT_EQ(
+        Run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "--frames 5 --screenshot win.png " + Persistent()),
+        0)
+        << stderrText;
+    EXPECT_EQ(ReadPng(File("win.png")).w, 540);
+}
+
+TEST_F(KlondikeBinary, WithoutADisplayTheWindowModeNamesHeadlessAndFails) {
+    EXPECT_EQ(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 1 " + Persistent()), 1);
+    EXPECT_NE(stderrText.find("--headless"), std::string::npos) << stderrText;
+}
+
+TEST_F(KlondikeBinary, BadFlagPrintsTheUsageAndExitsWithTwo) {
+    EXPECT_EQ(Run("", "--no-such-flag"), 2);
+    EXPECT_NE(stderrText.find("Usage: klondike"), std::string::npos);
+    EXPECT_EQ(Run("", "--help"), 0);
+}
+
+TEST_F(KlondikeBinary, ScreenshotThatCannotBeWrittenFails) {
+    EXPECT_EQ(Run("", "--headless --frames 1 --screenshot no/such/folder/x.png " + Persistent()), 1);
+    EXPECT_NE(stderrText.find("screenshot"), std::string::npos);
+}
+
+}  // namespace
