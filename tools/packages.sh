@@ -4,7 +4,7 @@ KLONDIKE_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libcairo2-dev libmp3lame-dev
-  fonts-dejavu-core fonts-droid-fallback
+  fonts-dejavu-core fonts-droid-fallback fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
 )
