@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "engine/Canvas.h"
+#include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 
 namespace engine {
 namespace {
@@ -167,6 +169,9 @@ void Engine::RunFrame() {
     for (const auto& e : events_) {
         Dispatch(e);
     }
+    if (HttpClient* http = GetServices().http) {
+        http->Poll();
+    }
 
     UpdateComponents(*scene_, false);
     UpdateComponents(*persistent_, false);
@@ -233,7 +238,11 @@ double Engine::SecondsUntilNextFrame() const {
     if (frameRequested_ || tweens_.HasActive() || input_.AnyPressed()) {
         return 0;
     }
-    return scheduler_.SecondsUntilDue();
+    // Finished downloads are picked up by polling; a few times a second is plenty.
+    constexpr double kHttpPollSeconds = 0.05;
+    const HttpClient* http = GetServices().http;
+    const double httpDue = http && http->Pending() > 0 ? kHttpPollSeconds : scheduler_.SecondsUntilDue();
+    return std::min(httpDue, scheduler_.SecondsUntilDue());
 }
 
 void Engine::Run() {

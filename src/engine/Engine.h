@@ -26,6 +26,7 @@ struct FrameTime {
 
 // The frame loop. One frame: platform events, input routing, Update, tasks after update,
 // LateUpdate, late tasks, tweens, drawing (only when something changed), end-of-frame tasks.
+// Finished HTTP requests are delivered right after the platform events.
 // The loop does not spin: when nothing animates and no task is due it sleeps until the next
 // event or due time.
 class Engine {

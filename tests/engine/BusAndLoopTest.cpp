@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Http.h"
 #include "engine/MessageBus.h"
+#include "engine/Services.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/LogCapture.h"
 
@@ -114,6 +116,34 @@ TEST(LoopTest, PauseAndResumeReachComponentsOnce) {
     app.Step();
     EXPECT_EQ(l->pauses, 1);
     EXPECT_EQ(l->resumes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts polls; "pending" requests keep the idle loop polling.
+class CountingHttp : public engine::HttpClient {
+public:
+    void Get(const std::string&, Callback, double) override {}
+    void Poll() override { ++polls; }
+    int Pending() const override { return pending; }
+    int polls = 0;
+    int pending = 0;
+};
+
+TEST(LoopTest, PendingDownloadsArePolledEveryFrameAndWakeTheIdleLoop) {
+    CountingHttp http;
+    engine::GetServices().http = &http;
+    {
+        platform::HeadlessApp app;
+        app.StepFrames(3);
+        EXPECT_EQ(http.polls, 3);
+        EXPECT_TRUE(std::isinf(app.engine().SecondsUntilNextFrame()));
+        http.pending = 1;
+        EXPECT_NEAR(app.engine().SecondsUntilNextFrame(), 0.05, 1e-9);
+    }
+    engine::GetServices().http = nullptr;
 }
 
 }  // namespace
