@@ -22,6 +22,8 @@ public:
     virtual Rect SafeArea() const = 0;
     virtual void Present(const DrawList& list) = 0;
     virtual TextMeasurer& Text() = 0;
+    // Puts the app behind other apps without ending it (the window is minimised on a desktop).
+    virtual void SendToBack() {}
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "platform/files/Files.h"
@@ -34,7 +35,11 @@ int ParserInt(const std::string& text, int defaultValue) {
     return value;
 }
 
-void SentToBack() {}
+void SentToBack() {
+    if (engine::Engine* e = engine::Engine::Current()) {
+        e->platform().SendToBack();
+    }
+}
 
 std::string UriForStreamingAssets(const std::string& path) {
     // A file address needs an absolute path: "file://" + "/abs/path".

@@ -20,7 +20,7 @@ int GetRandomInt(int max);
 // is not a 32-bit integer.
 int ParserInt(const std::string& text, int defaultValue);
 
-// Moves the app's task to the back on Android; on the desktop there is nothing to do.
+// Moves the app behind other apps without ending it (on the desktop: minimises the window).
 void SentToBack();
 
 // A file address ("file:///...") of `path` inside the read-only data folder shipped with the app.

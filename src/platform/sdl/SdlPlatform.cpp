@@ -74,6 +74,8 @@ void SdlPlatform::UpdateScreenSize() {
     screen_ = {static_cast<float>(w), static_cast<float>(h)};
 }
 
+void SdlPlatform::SendToBack() { SDL_MinimizeWindow(window_); }
+
 engine::Rect SdlPlatform::SafeArea() const {
     return safeAreaOverride_ ? *safeAreaOverride_ : engine::Rect{0, 0, screen_.x, screen_.y};
 }

@@ -39,6 +39,7 @@ public:
     engine::Rect SafeArea() const override;
     void Present(const engine::DrawList& list) override;
     engine::TextMeasurer& Text() override { return measurer_; }
+    void SendToBack() override;
 
     SDL_Window* window() const { return window_; }
 
