@@ -1,0 +1,85 @@
+#include "rules/UIWinSlot.h"
+
+#include "rules/DataSolitaireRule.h"
+#include "rules/TableHost.h"
+#include "table/Durations.h"
+
+namespace rules {
+
+void UIWinSlot::OnCardClick(UICard& card, int /*index*/) {
+    if (!card.flip || slotState == SlotState::drag || Peek() != &card) {
+        return;
+    }
+    UISlot* target = rule_.GetAvailableSlot(card);
+    if (!target) {
+        return;
+    }
+    UICard* top = Pop();
+    RecordMove(target->uc, 1, false, target->type == CardAnchor::PLAY_SLOT_TYPE ? -2 : 0);
+    target->MoveCard(top, false);
+    OnCardMoved();
+}
+
+void UIWinSlot::OnCardDrag(UICard& card, int index) {
+    UISlot::OnCardDrag(card, index);
+    if (slotState == SlotState::drag && Peek()) {
+        Peek()->SetCardActive(true);
+    }
+}
+
+int UIWinSlot::DropUnits(const UISlot& target) const {
+    return target.type == CardAnchor::PLAY_SLOT_TYPE ? -1 : 0;
+}
+
+void UIWinSlot::MovingCard(const std::vector<engine::Vec2>& positions, bool isundo) {
+    moveCtrl.SmartMove(positions, table::Durations::kMoveCard, [this, isundo] {
+        FinishArrival();
+        if (!isundo && Peek()) {
+            host().PlayAudio("se_placewincard");
+            PlayParticle(Peek()->suit);
+        }
+    });
+}
+
+void UIWinSlot::OnCardMoved() {
+    if (Peek()) {
+        Peek()->SetCardActive(true);
+    }
+}
+
+void UIWinSlot::AddCard(UICard* card) {
+    UISlot::AddCard(card);
+    host().CheckAndShowWin();
+}
+
+void UIWinSlot::AddCards(const std::vector<UICard*>& cards) {
+    UISlot::AddCards(cards);
+    host().CheckAndShowWin();
+}
+
+bool UIWinSlot::CanDropCard(const UICard& card) const {
+    const UICard* top = Peek();
+    if (!top) {
+        return card.rank == 1;
+    }
+    return IsSameSuit(card.suit, top->suit) && card.rank == top->rank + 1;
+}
+
+void UIWinSlot::PlayParticle(int suit) {
+    if (suit == suitInSlot && uiPokerDown) {
+        uiPokerDown->Play();
+        return;
+    }
+    uiPokerDown = table::UIPokerDown::Create(parentTrans ? parentTrans : rule_.tableTrans, suit, true);
+    suitInSlot = suit;
+}
+
+void UIWinSlot::SetParticleParent(engine::Node* parent, int i) {
+    if (!uiPokerDown) {
+        uiPokerDown = table::UIPokerDown::Create(parent, i + 1, false);
+    } else {
+        uiPokerDown->SetParent(parent);
+    }
+}
+
+}  // namespace rules
