@@ -18,8 +18,11 @@ using Clock = std::chrono::steady_clock;
 constexpr uint64_t kFirstRestartNodes = 20'000;
 constexpr int kRestartJitter = 25;
 
+// One search step: a move, or a move together with the move that makes it worth playing.
 struct ScoredMove {
-    SolverMove move;
+    SolverMove first;
+    SolverMove second;
+    bool paired = false;
     int score = 0;
 };
 
@@ -27,11 +30,14 @@ struct ScoredMove {
 class MoveList {
 public:
     void add(MoveKind kind, int from, int to, int count, int score) {
-        if (size_ == moves_.size())
-            return;
-        moves_[size_++] = {
-            {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(count)}, score};
+        add(move(kind, from, to, count), score);
     }
+    void add(const SolverMove& first, int score) { push({first, {}, false, score}); }
+    void addPair(const SolverMove& first, const SolverMove& second, int score) {
+        push({first, second, true, score});
+    }
+    // A state with more moves than fit would be searched incompletely, so it is flagged.
+    bool overflowed() const { return overflowed_; }
     // Random noise on the scores, so that a restart explores another order among near equals.
     void jitter(Random& random, int amount) {
         for (size_t i = 0; i < size_; ++i)
@@ -44,9 +50,22 @@ public:
     const ScoredMove* begin() const { return moves_.data(); }
     const ScoredMove* end() const { return moves_.data() + size_; }
 
+    static SolverMove move(MoveKind kind, int from, int to, int count) {
+        return {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(count)};
+    }
+
 private:
-    std::array<ScoredMove, 320> moves_;
+    void push(const ScoredMove& scored) {
+        if (size_ == moves_.size()) {
+            overflowed_ = true;
+            return;
+        }
+        moves_[size_++] = scored;
+    }
+
+    std::array<ScoredMove, 640> moves_;
     size_t size_ = 0;
+    bool overflowed_ = false;
 };
 
 int firstEmptyColumn(const SolverState& s) {
@@ -73,8 +92,92 @@ void addColumnTargets(MoveList& list, const SolverState& s, MoveKind kind, int f
     }
 }
 
-// The focused move set leaves out moves of part of a run, except when the card they uncover can
-// go to its foundation; it finds most wins much sooner but proves nothing when it fails.
+bool fitsColumn(const SolverState& s, int card, int column) {
+    const SolverColumn& target = s.columns[column];
+    return target.size == 0 ? rankOf(card) == 13 : stacksOn(card, target.top());
+}
+
+// Every move that lays a card on column `to`: from the talon, a run from another column, or a
+// card back from a foundation. `first` has just been played to get `s`; each pair goes to `list`.
+void addPairsOnto(MoveList& list, const SolverState& s, int drawCount, const SolverMove& first, int to,
+                  int score) {
+    uint32_t reachable = reachableTalon(s, drawCount);
+    for (int i = 0; i < s.talonSize; ++i) {
+        if ((reachable >> i & 1u) != 0 && fitsColumn(s, s.talon[i], to))
+            list.addPair(first, MoveList::move(MoveKind::TalonToColumn, i, to, 1), score);
+    }
+    for (int c = 0; c < kColumnCount; ++c) {
+        const SolverColumn& column = s.columns[c];
+        if (c == to)
+            continue;
+        for (int base = column.down; base < column.size; ++base) {
+            // A bare column's king run onto an empty column changes nothing.
+            if (base == 0 && s.columns[to].size == 0)
+                continue;
+            if (fitsColumn(s, column.cards[base], to)) {
+                list.addPair(first, MoveList::move(MoveKind::ColumnToColumn, c, to, column.size - base),
+                             score);
+            }
+        }
+    }
+    for (int suit = 0; suit < kFoundationCount; ++suit) {
+        if (s.foundation[suit] == 0)
+            continue;
+        int card = cardOf(suit, s.foundation[suit]);
+        if (!restsOnFoundation(s, card) && fitsColumn(s, card, to))
+            list.addPair(first, MoveList::move(MoveKind::FoundationToColumn, suit, to, 1), score);
+    }
+}
+
+// Three kinds of move only ever help through the move that follows them, and that move can
+// always be played at once (any moves in between do not need them), so they are searched only
+// as pairs with that follow-up:
+// - part of a run moved onto the twin of the card it leaves: the uncovered card must then go
+//   to its foundation or have a card laid on it;
+// - the whole of a bare column moved away: the empty column must then take a king;
+// - a card back from a foundation: a card must then be laid on it.
+// The focused move set keeps only the first kind followed by a foundation move; it finds most
+// wins much sooner but proves nothing when it fails.
+void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool focused, int c) {
+    const SolverColumn& column = s.columns[c];
+    for (int base = column.down; base < column.size; ++base) {
+        int count = column.size - base;
+        int card = column.cards[base];
+        if (base == column.down && column.down > 0) {
+            addColumnTargets(list, s, MoveKind::ColumnToColumn, c, c, card, count, 90 + column.down,
+                             90 + column.down);
+            continue;
+        }
+        // A whole run from a bare column onto an empty one changes nothing.
+        if (base == 0 && rankOf(card) == 13)
+            continue;
+        for (int to = 0; to < kColumnCount; ++to) {
+            const SolverColumn& target = s.columns[to];
+            if (to == c || target.size == 0 || !stacksOn(card, target.top()))
+                continue;
+            SolverMove first = MoveList::move(MoveKind::ColumnToColumn, c, to, count);
+            if (base == 0) {
+                if (focused) {
+                    list.add(first, 50);
+                    continue;
+                }
+                SolverState next = s;
+                applyMove(next, first);
+                addPairsOnto(list, next, drawCount, first, c, 50);
+                continue;
+            }
+            int uncovered = column.cards[base - 1];
+            if (s.foundation[suitOf(uncovered)] == rankOf(uncovered) - 1)
+                list.addPair(first, MoveList::move(MoveKind::ColumnToFoundation, c, 0, 1), 75);
+            if (focused)
+                continue;
+            SolverState next = s;
+            applyMove(next, first);
+            addPairsOnto(list, next, drawCount, first, c, 20);
+        }
+    }
+}
+
 void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& list) {
     for (int c = 0; c < kColumnCount; ++c) {
         const SolverColumn& column = s.columns[c];
@@ -85,21 +188,7 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
             bool turns = column.size - 1 == column.down && column.down > 0;
             list.add(MoveKind::ColumnToFoundation, c, 0, 1, turns ? 100 + column.down : 70);
         }
-        for (int base = column.down; base < column.size; ++base) {
-            int count = column.size - base;
-            bool whole = base == column.down;
-            // A whole run from a bare column onto an empty one changes nothing.
-            if (whole && column.down == 0 && rankOf(column.cards[base]) == 13)
-                continue;
-            int score = whole ? (column.down > 0 ? 90 + column.down : 50) : 20;
-            if (!whole && focused) {
-                int uncovered = column.cards[base - 1];
-                if (s.foundation[suitOf(uncovered)] != rankOf(uncovered) - 1)
-                    continue;
-            }
-            addColumnTargets(list, s, MoveKind::ColumnToColumn, c, c, column.cards[base], count, score,
-                             score);
-        }
+        addColumnRunMoves(list, s, drawCount, focused, c);
     }
     uint32_t reachable = reachableTalon(s, drawCount);
     for (int i = 0; i < s.talonSize; ++i) {
@@ -108,13 +197,37 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
         int card = s.talon[i];
         if (s.foundation[suitOf(card)] == rankOf(card) - 1)
             list.add(MoveKind::TalonToFoundation, i, 0, 1, 80);
-        addColumnTargets(list, s, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
+        if (drawCount != 1) {
+            addColumnTargets(list, s, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
+            continue;
+        }
+        // Drawing one, every stock card stays within reach, so one only comes out onto a column
+        // to have a card laid on it at once.
+        int empty = firstEmptyColumn(s);
+        for (int to = 0; to < kColumnCount; ++to) {
+            if (!fitsColumn(s, card, to) || (s.columns[to].size == 0 && to != empty))
+                continue;
+            SolverMove first = MoveList::move(MoveKind::TalonToColumn, i, to, 1);
+            SolverState next = s;
+            applyMove(next, first);
+            addPairsOnto(list, next, drawCount, first, to, 60);
+        }
     }
     for (int suit = 0; suit < kFoundationCount; ++suit) {
         if (s.foundation[suit] == 0 || restsOnFoundation(s, cardOf(suit, s.foundation[suit])))
             continue;
-        addColumnTargets(list, s, MoveKind::FoundationToColumn, suit, -1, cardOf(suit, s.foundation[suit]), 1,
-                         10, 5);
+        int card = cardOf(suit, s.foundation[suit]);
+        int empty = firstEmptyColumn(s);
+        for (int to = 0; to < kColumnCount; ++to) {
+            bool fits = s.columns[to].size > 0 ? stacksOn(card, s.columns[to].top())
+                                               : rankOf(card) == 13 && to == empty;
+            if (!fits)
+                continue;
+            SolverMove first = MoveList::move(MoveKind::FoundationToColumn, suit, to, 1);
+            SolverState next = s;
+            applyMove(next, first);
+            addPairsOnto(list, next, drawCount, first, to, 10);
+        }
     }
 }
 
@@ -216,12 +329,14 @@ private:
         }
         MoveList list;
         generateMoves(s, drawCount_, focused_, list);
+        if (list.overflowed())
+            aborted_ = true;
         if (shuffle_ > 0)
             list.jitter(random_, shuffle_);
         list.sort();
         size_t begin = pending_.size();
         for (const ScoredMove& scored : list)
-            pending_.push_back(scored.move);
+            pending_.push_back(scored);
         frames_.push_back({s, begin, begin, mark});
         return Entered::Expanded;
     }
@@ -239,10 +354,12 @@ public:
                 frames_.pop_back();
                 continue;
             }
-            SolverMove move = pending_[frame.next++];
+            ScoredMove step = pending_[frame.next++];
             SolverState child = frame.state;
             size_t mark = path_.size();
-            play(child, move);
+            play(child, step.first);
+            if (step.paired)
+                play(child, step.second);
             if (enter(child, mark) == Entered::Won)
                 return true;
         }
@@ -267,7 +384,7 @@ private:
     uint64_t nodes_ = 0;
     bool aborted_ = false;
     std::vector<SolverMove> path_;
-    std::vector<SolverMove> pending_;
+    std::vector<ScoredMove> pending_;
     std::vector<Frame> frames_;
 };
 
