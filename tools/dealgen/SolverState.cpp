@@ -138,7 +138,9 @@ uint64_t stateKey(const SolverState& state, int drawCount) {
     uint64_t talon = 0;
     for (int k = 0; k < state.talonSize; ++k)
         talon |= 1ULL << state.talon[k];
-    uint64_t pos = drawCount == 1 ? 0 : state.pos;
+    // Waste lengths that a reset and plain draws pass through all reach the same cards.
+    bool onCycle = state.pos % drawCount == 0 || state.pos == state.talonSize;
+    uint64_t pos = onCycle ? 0 : state.pos;
     return key ^ mix(talon << 5 | pos);
 }
 

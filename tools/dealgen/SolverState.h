@@ -57,7 +57,8 @@ bool isSafeToFoundation(const SolverState& state, int card);
 // the card never has to leave its foundation again.
 bool restsOnFoundation(const SolverState& state, int card);
 
-// Key of the state with the column order ignored; `pos` only matters when drawing three.
+// Key of the state with the column order ignored; the waste length only counts when it is one
+// that plain draws after a reset never pass through (never, drawing one).
 uint64_t stateKey(const SolverState& state, int drawCount);
 
 }  // namespace dealgen
