@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "ads/AdChoice.h"
+#include "ads/AdTestEnv.h"
+
+using ads::AdEvent;
+using ads::AdSdk;
+using ads::AdSdkError;
+using ads::ChoiceRule;
+
+namespace {
+
+// An item whose load state the test sets; it counts the shows asked of it.
+class FakeItem : public ads::AdBase {
+public:
+    explicit FakeItem(std::string name) : name_(std::move(name)) {}
+    std::string ToString() const override { return name_; }
+    bool IsInterstitalLoaded() const override { return interstitial; }
+    bool IsVideoLoaded() const override { return video; }
+    bool IsBannerLoaded() const override { return banner; }
+    void ShowInterstitial() override { ++interstitialShows; }
+    void ShowRewardedVideo() override { ++videoShows; }
+    void ShowBanner() override { ++bannerShows; }
+
+    bool interstitial = true;
+    bool video = true;
+    bool banner = true;
+    int interstitialShows = 0;
+    int videoShows = 0;
+    int bannerShows = 0;
+
+private:
+    std::string name_;
+};
+
+class AdPacingTest : public AdTestEnv {
+protected:
+    // A started core with fake items in place of the network's.
+    AdSdk& CoreWith(std::vector<std::shared_ptr<FakeItem>> items,
+                    std::map<std::string, std::string> overrides = {}) {
+        AdSdk& sdk = StartCore(Params(overrides));
+        sdk.adList.clear();
+        for (auto& item : items) {
+            item->Init(canvas, [&sdk](ads::AdBase* from, AdEvent e) { sdk.OnAdEvent(from, e); });
+            sdk.adList.emplace_back(item->ToString(), item);
+        }
+        return sdk;
+    }
+
+    void Report(AdSdk& sdk, FakeItem& item, AdEvent event) {
+        sdk.OnAdEvent(&item, event);
+        app->Step();
+    }
+};
+
+TEST(AdChoice, RunningTotalBoundaries) {
+    struct Case {
+        std::vector<int> totals;
+        int r;
+        ChoiceRule rule;
+        int chosen;
+    };
+    // Priorities 3 and 1, then 1 and 3, as running totals.
+    const std::vector<Case> cases = {
+        {{3, 4}, 0, ChoiceRule::Above, 0},   {{3, 4}, 2, ChoiceRule::Above, 0},
+        {{3, 4}, 3, ChoiceRule::Above, 1},   {{3, 4}, 3, ChoiceRule::AtLeast, 0},
+        {{3, 4}, 0, ChoiceRule::AtLeast, 0}, {{1, 4}, 1, ChoiceRule::AtLeast, 0},
+        {{1, 4}, 2, ChoiceRule::AtLeast, 1}, {{1, 4}, 3, ChoiceRule::AtLeast, 1},
+        {{1, 4}, 0, ChoiceRule::Above, 0},   {{1, 4}, 1, ChoiceRule::Above, 1},
+        {{0}, 0, ChoiceRule::Above, -1},     {{}, 0, ChoiceRule::AtLeast, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ads::ChooseByRunningTotal(c.totals, c.r, c.rule), c.chosen)
+            << "r=" << c.r << " rule=" << static_cast<int>(c.rule)
+            << " first total=" << (c.totals.empty() ? -1 : c.totals[0]);
+    }
+}
+
+TEST_F(AdPacingTest, TimesModeShowsEveryThirdGameAndZeroIntervalNever) {
+    auto item = std::make_shared<FakeItem>("admob");
+    AdSdk& sdk = CoreWith({item});
+    std::vector<int> shownAt;
+    for (int times = 0; times <= 6; ++times) {
+        if (sdk.ShowSmartInterstitial(times, {})) {
+            shownAt.push_back(times);
+        }
+        app->StepFrames(2);
+    }
+    EXPECT_EQ(shownAt, (std::vector<int>{0, 3, 6}));
+    EXPECT_EQ(item->interstitialShows, 3);
+
+    ads::AdConfig::Instance()->show_interval = 0;
+    EXPECT_FALSE(sdk.ShowSmartInterstitial(3, {}));
+    ads::AdConfig::Instance()->showInterstitial = false;
+    ads::AdConfig::Instance()->show_interval = 3;
+    EXPECT_FALSE(sdk.ShowSmartInterstitial(3, {}));
+}
+
+TEST_F(AdPacingTest, CoolDownCountsFromTheShowNotTheRequest) {
+    engine::SetNowForTests({2024, 5, 1, 9, 0, 0});
+    const engine::WallTime start = engine::Now();
+    auto item = std::make_shared<FakeItem>("admob");
+    // The ad break delays the show by a frame and a second after the request.
+    AdSdk& sdk = CoreWith({item}, {{"full_opts_extra", "full_mode=1;cd=60"}, {"ad_break", "admob=1"}});
+    sdk.adBreakItemCallback = [this] { return canvas->CreateChild("AdBreak"); };
+
+    EXPECT_TRUE(sdk.ShowSmartInterstitial(1, {}));
+    EXPECT_EQ(item->interstitialShows, 0);
+    for (int i = 0; i < 80 && item->interstitialShows == 0; ++i) {
+        engine::SetNow([t = start + std::chrono::milliseconds(25 * i)] { return t; });
+        app->Step(0.025);
+    }
+    ASSERT_EQ(item->interstitialShows, 1);
+    EXPECT_FALSE(canvas->Find("AdBreak")->activeSelf());
+
+    engine::SetNow([t = start + std::chrono::seconds(30)] { return t; });
+    EXPECT_FALSE(sdk.ShowSmartInterstitial(2, {}));
+    // Sixty seconds after the request, but not yet after the show.
+    engine::SetNow([t = start + std::chrono::seconds(60)] { return t; });
+    EXPECT_FALSE(sdk.ShowSmartInterstitial(3, {}));
+    engine::SetNow([t = start + std::chrono::seconds(62)] { return t; });
+    EXPECT_TRUE(sdk.ShowSmartInterstitial(4, {}));
+
+    ads::AdConfig::Instance()->show_cd = 0;
+    EXPECT_TRUE(sdk.ShowSmartInterstitial(5, {}));
+}
+
+TEST_F(AdPacingTest, NoFillBroadcastsAndRewardedCallbacks) {
+    auto item = std::make_shared<FakeItem>("admob");
+    item->interstitial = false;
+    item->video = false;
+    AdSdk& sdk = CoreWith({item});
+    ASSERT_TRUE(sdk.isRequestAd);
+
+    int afterClose = 0;
+    EXPECT_FALSE(sdk.ShowInterstitial({}, [&] { ++afterClose; }));
+    int videoAnswers = 0;
+    sdk.ShowRewardedVideo([&](bool) { ++videoAnswers; });
+    std::vector<bool> rvAnswers;
+    sdk.ShowRewardInterstitial([&](bool ok) { rvAnswers.push_back(ok); });
+    EXPECT_EQ(Count(AdSdkError::interstitial_show_nofill), 1);
+    EXPECT_EQ(Count(AdSdkError::rewardvideo_show_nofill), 1);
+    EXPECT_EQ(Count(AdSdkError::rewardinti_show_nofill), 1);
+    EXPECT_EQ(videoAnswers, 0);
+    EXPECT_EQ(rvAnswers, (std::vector<bool>{false}));
+    // The close callback waits for a later interstitial.
+    item->interstitial = true;
+    Report(sdk, *item, AdEvent::interstitial_closed);
+    EXPECT_EQ(afterClose, 1);
+
+    // Rewarded video with the reward: true once; without: false once.
+    item->video = true;
+    std::vector<bool> answers;
+    sdk.ShowRewardedVideo([&](bool ok) { answers.push_back(ok); });
+    Report(sdk, *item, AdEvent::rewardvideo_finished);
+    Report(sdk, *item, AdEvent::rewardvideo_closed);
+    sdk.ShowRewardedVideo([&](bool ok) { answers.push_back(ok); });
+    Report(sdk, *item, AdEvent::rewardvideo_closed);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(item->videoShows, 2);
+}
+
+TEST_F(AdPacingTest, ResumeAdvertAfterTheAbsenceButNotOnReturnFromAnAdvert) {
+    engine::SetNowForTests({2024, 5, 1, 9, 0, 0});
+    auto item = std::make_shared<FakeItem>("admob");
+    AdSdk& sdk = CoreWith({item}, {{"app_opts", "resume_ad=1"}});
+    const auto awayFor = [&](std::chrono::seconds away) {
+        app->platform().Queue({engine::InputKind::Pause});
+        app->Step();
+        const engine::WallTime back = engine::Now() + away;
+        engine::SetNow([back] { return back; });
+        app->platform().Queue({engine::InputKind::Resume});
+        app->StepFrames(2);
+    };
+    awayFor(std::chrono::minutes(9));
+    EXPECT_EQ(item->interstitialShows, 0);
+    awayFor(std::chrono::minutes(10));
+    EXPECT_EQ(item->interstitialShows, 1);
+    EXPECT_FALSE(sdk.canShowResumeAd);
+
+    // The advert itself sends the app to the background; coming back from it shows nothing.
+    awayFor(std::chrono::minutes(11));
+    EXPECT_EQ(item->interstitialShows, 1);
+    Report(sdk, *item, AdEvent::interstitial_closed);
+    EXPECT_TRUE(sdk.canShowResumeAd);
+    awayFor(std::chrono::minutes(10));
+    EXPECT_EQ(item->interstitialShows, 2);
+}
+
+TEST_F(AdPacingTest, BannerGoesToTheHighestPriorityAndTheFirstOnATie) {
+    auto first = std::make_shared<FakeItem>("admob");
+    auto second = std::make_shared<FakeItem>("admob2");
+    AdSdk& sdk = CoreWith({first, second});
+    first->priorityBanner = 5;
+    second->priorityBanner = 5;
+    sdk.ShowBanner();
+    EXPECT_EQ(sdk.currentBanner, first);
+    second->priorityBanner = 6;
+    Report(sdk, *second, AdEvent::banner_loaded);
+    EXPECT_EQ(sdk.currentBanner, second);
+    EXPECT_EQ(second->bannerShows, 1);
+    EXPECT_EQ(Count(AdEvent::banner_show, "admob2"), 1);
+}
+
+TEST_F(AdPacingTest, SkippedVersionCreatesNoItemsAndReportsNoFill) {
+    AdSdk& sdk =
+        StartCore(Params({{"ad_opts", "full_on=1;rewardedvideo_on=1;skip_version=" + AdSdk::APP_VERSION}}));
+    app->StepFrames(3);
+    EXPECT_TRUE(sdk.adList.empty());
+    EXPECT_FALSE(sdk.ShowInterstitial(std::set<std::string>(), AdSdk::Callback()));
+    EXPECT_FALSE(sdk.ShowSmartInterstitial(3, {}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AdPacingTest, ConfigurationNotReadyAfterTwentySecondsIsReportedOnce) {
+    ads::AdSdk::Instance()->Init(canvas, &AdTestEnv::MakeItem, true);
+    app->RunFor(19.5);
+    EXPECT_EQ(Count(AdSdkError::fetch_remoteconfig_error), 0);
+    app->RunFor(20);
+    EXPECT_EQ(Count(AdSdkError::fetch_remoteconfig_error), 1);
+}
+
+}  // namespace
