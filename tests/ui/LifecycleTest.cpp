@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "DialogTestApp.h"
+#include "engine/Canvas.h"
+#include "ui/UIMyFloatDialog.h"
+
+namespace {
+
+using ui::VexaView;
+using ui::ViewRef;
+using Calls = std::vector<std::string>;
+
+TEST_F(DialogTest, ShowCallbacksRunDuringShowAndTheHooksOnTheNextFrame) {
+    auto* dialog = ui::UIDialog::Create<HookFloat>(floatLayer, "TestFloatDialog");
+    dialog->keepAfterClose = true;
+    int before = 0;
+    int after = 0;
+    dialog->beforeShowCallback = [&] { ++before; };
+    dialog->afterShowCallback = [&] { ++after; };
+
+    dialog->Show(false);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(HookLog().empty());
+    app.Step();
+    EXPECT_EQ(HookLog(), (Calls{"BeforeShow", "AfterShow"}));
+
+    dialog->Close(false);
+    EXPECT_FALSE(dialog->IsShow());
+    dialog->Show(false);
+    app.Step();
+    EXPECT_EQ(before, 1) << "one-shot";
+    EXPECT_EQ(after, 1) << "one-shot";
+    EXPECT_EQ(HookLog(), (Calls{"BeforeShow", "AfterShow", "AfterClose", "BeforeShow", "AfterShow"}));
+}
+
+TEST_F(DialogTest, ACallbackThatClosesOrReopensItsViewRunsOnce) {
+    auto* dialog = ui::UIDialog::Create<HookFloat>(floatLayer, "TestFloatDialog");
+    dialog->keepAfterClose = true;
+    int closed = 0;
+    dialog->afterCloseCallback = [&] {
+        ++closed;
+        dialog->Close(false);
+    };
+    int shown = 0;
+    dialog->beforeShowCallback = [&] {
+        ++shown;
+        dialog->Show(false);
+    };
+    dialog->Show(false);
+    dialog->Close(false);
+    dialog->Close(false);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(DialogTest, ShowAnimationsPlayInTurnAndCloseRetracesThem) {
+    ui::UIDialog* page = ShowPage();
+    engine::Node* panel = page->node()->Find("Panel");
+    int shown = 0;
+    int closed = 0;
+    page->afterShowCallback = [&] { ++shown; };
+    page->afterCloseCallback = [&] { ++closed; };
+
+    page->Show(true);  // mask 0.1 s, an empty entry, then the panel 0.2 s
+    app.RunFor(0.25);
+    EXPECT_EQ(shown, 0);
+    app.RunFor(0.1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(panel->scale(), engine::Vec2(1, 1));
+
+    page->Close(true);
+    app.RunFor(0.1);
+    EXPECT_NE(panel->scale(), engine::Vec2(1, 1)) << "the panel, last in the list, goes first";
+    EXPECT_FLOAT_EQ(page->node()->Find("Mask")->GetComponent<engine::CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(closed, 0);
+    app.RunFor(0.25);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(panel->scale(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_FALSE(page->IsShow());
+    EXPECT_FALSE(page->node()->IsDestroyed()) << "a page is hidden, not destroyed";
+}
+
+TEST_F(DialogTest, ADialogWithoutAnimationsOpensAndClosesAtOnceEvenWhenAskedToAnimate) {
+    VexaView* dialog = ui::CreateView<VexaView>(floatLayer, "TestPlainFloat");
+    int shown = 0;
+    dialog->afterShowCallback = [&] { ++shown; };
+    dialog->Show(true);
+    EXPECT_EQ(shown, 1);
+    ViewRef ref(dialog);
+    dialog->Close(true);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(DialogTest, TheSlidingPanelComesFromTheLeftAndLeavesToTheRight) {
+    auto* dialog = ui::UIDialog::Create<ui::UIMyFloatDialog>(floatLayer, "TestSlideDialog");
+    engine::Node* panel = dialog->mainAniObejct;
+    ASSERT_NE(panel, nullptr);
+    int shown = 0;
+    dialog->afterShowCallback = [&] { ++shown; };
+
+    dialog->Show(true);
+    EXPECT_EQ(panel->position(), engine::Vec2(-1000, 40));
+    app.RunFor(0.2);
+    EXPECT_EQ(shown, 0);
+    app.RunFor(0.15);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(panel->position(), engine::Vec2(0, 40));
+
+    ViewRef ref(dialog);
+    dialog->Close(true);
+    app.RunFor(0.2);
+    EXPECT_GT(panel->position().x, 0);
+    EXPECT_TRUE(ref);
+    app.RunFor(0.15);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(DialogTest, ASlidingDialogShownWithoutAnimationStandsInPlace) {
+    auto* dialog = ui::UIDialog::Create<ui::UIMyFloatDialog>(floatLayer, "TestSlideDialog");
+    dialog->Show(false);
+    EXPECT_EQ(dialog->mainAniObejct->position(), engine::Vec2(0, 40));
+}
+
+TEST_F(DialogTest, JumpingFromAFloatingDialogClosesTheStackAndShowsTheTarget) {
+    ui::UIDialog* page = ShowPage();
+    auto* target = ui::UIDialog::Create<ui::UIDialog>(mainLayer, "TestPageDialog");
+    target->InitWidgets();
+    VexaView* a = Open("TestFloatDialog");
+    ui::CurrentTopDialog::SetTop(page);  // b opens from the page too
+    VexaView* b = Open("TestPlainFloat");
+    ASSERT_EQ(Sons(page), (std::vector<VexaView*>{a, b}));
+    int jumpedA = 0;
+    int jumpedB = 0;
+    a->afterJumpToCallback = [&] { ++jumpedA; };
+    b->afterJumpToCallback = [&] { ++jumpedB; };
+    ViewRef refA(a), refB(b);
+
+    a->JumpTo(target);
+    EXPECT_FALSE(refB) << "the others close at once";
+    EXPECT_TRUE(refA) << "the jumping one closes with its animation";
+    EXPECT_FALSE(target->IsShow());
+    app.RunFor(0.6);  // the dialog's animation, then the page's
+
+    EXPECT_FALSE(refA);
+    EXPECT_EQ(jumpedA, 1);
+    EXPECT_EQ(jumpedB, 1);
+    EXPECT_TRUE(target->IsShow());
+    EXPECT_FALSE(page->IsShow());
+    EXPECT_EQ(Top(), target);
+    app.RunFor(1);
+    EXPECT_EQ(jumpedA, 1);
+}
+
+TEST_F(DialogTest, APageShowsItsSonAndTheSonItsParentWhenTheyClose) {
+    ui::UIDialog* page = ShowPage();
+    auto* son = ui::UIDialog::Create<ui::UIDialog>(mainLayer, "TestPageDialog");
+    son->InitWidgets();
+    page->SetSonDialog(son);
+
+    page->Close(false);
+    EXPECT_TRUE(son->IsShow());
+    EXPECT_FALSE(page->IsShow());
+    EXPECT_EQ(Top(), son);
+
+    son->Close(false);
+    EXPECT_TRUE(page->IsShow());
+    EXPECT_EQ(Top(), page);
+}
+
+TEST_F(DialogTest, JumpingFromADialogThatFloatsAboveNothingIsRefused) {
+    VexaView* a = Open("TestFloatDialog");
+    auto* target = ui::UIDialog::Create<ui::UIDialog>(mainLayer, "TestPageDialog");
+    target->InitWidgets();
+    a->JumpTo(target);
+    app.RunFor(0.5);
+    EXPECT_TRUE(a->IsShow());
+    EXPECT_FALSE(target->IsShow());
+    EXPECT_TRUE(log.Contains("floats above no dialog"));
+}
+
+TEST_F(DialogTest, APageFitsTheSafeAreaOnceAndFloatingDialogsKeepTheirRect) {
+    app.platform().SetSafeArea({0, 80, 720, 1120});
+    ui::UIDialog* page = ShowPage();
+    EXPECT_EQ(page->node()->anchorMin(), engine::Vec2(0, 80.0f / 1280));
+    EXPECT_EQ(page->node()->anchorMax(), engine::Vec2(1, 1200.0f / 1280));
+
+    app.platform().SetSafeArea({0, 0, 720, 1280});
+    page->Close(false);
+    page->Show(false);
+    EXPECT_EQ(page->node()->anchorMin(), engine::Vec2(0, 80.0f / 1280)) << "fitted once";
+
+    VexaView* a = Open("TestVexaFloat");
+    EXPECT_EQ(a->node()->anchorMin(), engine::Vec2(0, 0));
+    EXPECT_EQ(a->node()->anchorMax(), engine::Vec2(1, 1));
+}
+
+}  // namespace
