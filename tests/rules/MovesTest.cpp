@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "rules/TableFixture.h"
+
+namespace {
+
+using rules::CreateMove;
+using rules::Move;
+using rules::SlotState;
+
+using MovesTest = TableFixture;
+
+struct ScoreCase {
+    const char* name;
+    const char* table;
+    const char* card;
+    const char* target;  // empty: a tap
+    Move recorded;
+    const char* targetAfter;
+};
+
+// Each gesture's record and units, starting from a score of 100 points.
+const ScoreCase kScoreCases[] = {
+    {"waste to column by tap", "waste: 8h\nc1: 9s", "8h", "", CreateMove(1, 6, 1, false, 1, true), "9s 8h"},
+    {"waste to foundation by drag", "waste: 2h\nf2: Ah\nc1: 3s", "2h", "f2",
+     CreateMove(1, 3, 1, false, 2, true), "Ah 2h"},
+    {"column to foundation by tap", "f1: Ah\nc1: -Ks 2h", "2h", "", CreateMove(6, 2, 1, true, 1, true),
+     "Ah 2h"},
+    {"column to foundation by drag", "f1: Ah\nc1: -Ks 2h", "2h", "f1", CreateMove(6, 2, 1, true, 2, true),
+     "Ah 2h"},
+    {"foundation to column by tap", "f1: Ah 2h 3h\nc1: 4s", "3h", "", CreateMove(2, 6, 1, false, -2, true),
+     "4s 3h"},
+    {"foundation to column by drag", "f1: Ah 2h 3h\nc1: 4s", "3h", "c1", CreateMove(2, 6, 1, false, -1, true),
+     "4s 3h"},
+    {"foundation to foundation", "f1: Ah\nc1: 4s", "Ah", "", CreateMove(2, 3, 1, false, 0, true), "Ah"},
+    {"whole run to column", "c1: -5d 9h 8s\nc2: Tc", "9h", "c2", CreateMove(6, 7, 2, true, 1, true),
+     "Tc 9h 8s"},
+    {"upper part of a run", "c1: -5d Th 9s 8h\nc2: Td", "9s", "", CreateMove(6, 7, 2, false, 0, true),
+     "Td 9s 8h"},
+    {"king leaving an empty column", "c1: Kh\nc2: 5s", "Kh", "", CreateMove(6, 8, 1, false, 0, true), "Kh"},
+    {"king over a face-down card", "c1: -5s Kh\nc2: ", "Kh", "c2", CreateMove(6, 7, 1, true, 1, true), "Kh"},
+};
+
+TEST_F(MovesTest, EveryGestureRecordsAndScoresItsMove) {
+    for (const ScoreCase& c : kScoreCases) {
+        SCOPED_TRACE(c.name);
+        Lay(c.table);
+        host.score = 100;
+        host.moves = 0;
+        if (std::string(c.target).empty()) {
+            Tap(c.card);
+        } else {
+            DragTo(c.card, c.target);
+        }
+        Settle();
+        ASSERT_EQ(Moves().size(), 1u);
+        EXPECT_EQ(Moves()[0], c.recorded);
+        EXPECT_EQ(host.score, 100 + c.recorded.score * 20);
+        EXPECT_EQ(host.moves, 1);
+        const rules::UISlot& to = *rule.GetSlotByUC(c.recorded.to);
+        std::string shown;
+        for (const table::UICard* card : to.cardList) {
+            shown += (shown.empty() ? "" : " ") + Name(*card);
+        }
+        EXPECT_EQ(shown, c.targetAfter);
+        EXPECT_TRUE(host.canClick);
+        for (int uc = 0; uc <= 12; ++uc) {
+            EXPECT_EQ(rule.GetSlotState(uc), SlotState::none) << uc;
+        }
+    }
+}
+
+TEST_F(MovesTest, AnUncoveredCardTurnsFaceUp) {
+    Lay("c1: -5d -7c 9h 8s\nc2: Tc");
+    Tap("9h");
+    Settle();
+    EXPECT_EQ(Show("c1"), "-5d 7c");
+    EXPECT_EQ(Show("c2"), "Tc 9h 8s");
+    EXPECT_EQ(rule.playSlot[0]->OpenCardList.size(), 1u);
+}
+
+TEST_F(MovesTest, ATappedTopCardTriesTheFoundationsFirst) {
+    Lay("f1: Ah 2h 3h 4h\nc1: 6s\nc2: 5h");
+    Tap("5h");
+    Settle();
+    EXPECT_EQ(Show("f1"), "Ah 2h 3h 4h 5h");
+    EXPECT_EQ(Show("c1"), "6s");
+}
+
+TEST_F(MovesTest, ATappedRunGoesToTheFirstColumnThatTakesIt) {
+    Lay("f1: Ah 2h 3h 4h 5h 6h 7h 8h\nc1: -2c 9h 8s\nc2: 4d\nc3: Td\nc4: Ts\nc5: Tc");
+    Tap("9h");
+    Settle();
+    EXPECT_EQ(Show("c4"), "Ts 9h 8s");
+    EXPECT_EQ(Show("c5"), "Tc");
+    EXPECT_EQ(Show("f1"), "Ah 2h 3h 4h 5h 6h 7h 8h");
+}
+
+TEST_F(MovesTest, AnIllegalTapShakesTheCardsWithOneSound) {
+    Lay("waste: 8h\nc1: -2c 9h 8s\nc2: 4d");
+    Tap("8h");
+    Tap("9h");
+    Settle();
+    EXPECT_EQ(host.SoundCount("se_errowcard"), 2);
+    EXPECT_TRUE(Moves().empty());
+    EXPECT_EQ(Show("c1"), "-2c 9h 8s");
+}
+
+TEST_F(MovesTest, DrawThreeWithTwoCardsLeftDrawsTwo) {
+    host.draw3 = true;
+    Lay("stock: 5h 3c\nwaste: 9d");
+    Tap("3c");
+    Settle();
+    ASSERT_EQ(Moves().size(), 1u);
+    EXPECT_EQ(Moves()[0], CreateMove(0, 1, 2, false, 0, true));
+    EXPECT_EQ(Show("waste"), "9d 3c 5h") << "the lower stock card ends on top";
+    EXPECT_EQ(host.SoundCount("se_drawcard3"), 1);
+    EXPECT_EQ(host.moves, 1);
+    const float x = rule.drawSlot->GetPosition().x;
+    const float space = rule.drawSlot->cardSpace;
+    EXPECT_FLOAT_EQ(Card("5h").GetPosition().x, x);
+    EXPECT_FLOAT_EQ(Card("3c").GetPosition().x, x - space);
+    EXPECT_FLOAT_EQ(Card("9d").GetPosition().x, x - 2 * space);
+}
+
+TEST_F(MovesTest, ABusyWasteOrStockRefusesDraws) {
+    Lay("stock: 5h 3c 7d");
+    Tap("7d");
+    app.Step();
+    EXPECT_EQ(rule.deckSlot->slotState, SlotState::animation);
+    Tap("3c");
+    Settle();
+    EXPECT_EQ(Show("waste"), "7d");
+    EXPECT_EQ(Moves().size(), 1u);
+}
+
+TEST_F(MovesTest, TheStockResetsAgainAndAgainAtNoCost) {
+    Lay("waste: 5h 3c 7d");
+    host.score = 60;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(rule.TryResetDeckCard());
+        Settle();
+        EXPECT_EQ(Show("stock"), "7d 3c 5h");
+        EXPECT_EQ(Show("waste"), "");
+        for (int draw = 0; draw < 3; ++draw) {
+            Tap(Name(*rule.deckSlot->Peek()));
+            Settle();
+        }
+        EXPECT_EQ(Show("waste"), "5h 3c 7d");
+    }
+    EXPECT_EQ(host.score, 60);
+    EXPECT_EQ(host.moves, 12);
+    EXPECT_EQ(host.SoundCount("se_resetdeckcard"), 3);
+    EXPECT_EQ(Moves()[0], CreateMove(1, 0, 3, false, 0, true));
+}
+
+TEST_F(MovesTest, TwoCardsDroppedOnAFoundationFlyBack) {
+    Lay("f1: Ah\nc1: -Ks 3c 2h\nc2: 9d");
+    const engine::Vec2 before = Card("3c").GetPosition();
+    DragTo("3c", "f1");
+    EXPECT_EQ(rule.playSlot[0]->slotState, SlotState::drop);
+    Settle();
+    EXPECT_EQ(Card("3c").GetPosition(), before);
+    EXPECT_EQ(Show("c1"), "-Ks 3c 2h");
+    EXPECT_EQ(rule.playSlot[0]->slotState, SlotState::none);
+    EXPECT_TRUE(Moves().empty());
+    EXPECT_EQ(host.moves, 0);
+}
+
+TEST_F(MovesTest, ARefusedDropFliesBackAndPlaysNothing) {
+    Lay("waste: 8h\nc1: 9h");
+    const engine::Vec2 before = Card("8h").GetPosition();
+    DragTo("8h", "c1");
+    Settle();
+    EXPECT_EQ(Card("8h").GetPosition(), before);
+    EXPECT_EQ(Show("waste"), "8h");
+    EXPECT_EQ(host.SoundCount("se_placecard"), 0);
+    EXPECT_TRUE(Moves().empty());
+}
+
+TEST_F(MovesTest, ADropBackOnItsOwnFoundationCountsAsAMove) {
+    Lay("f1: Ah 2h\nc1: 9s");
+    DragTo("2h", "f1", {0, 0});
+    Settle();
+    EXPECT_EQ(Show("f1"), "Ah 2h");
+    ASSERT_EQ(Moves().size(), 1u);
+    EXPECT_EQ(Moves()[0], CreateMove(2, 2, 1, false, 0, true));
+    EXPECT_EQ(host.moves, 1);
+}
+
+TEST_F(MovesTest, TheScoreNeverFallsBelowZeroAndUndoGivesTheWholeMoveBack) {
+    Lay("f1: Ah 2h 3h\nc1: 4s");
+    host.score = 20;
+    Tap("3h");
+    Settle();
+    EXPECT_EQ(host.score, 0);
+    EXPECT_TRUE(rule.UndoLastMove());
+    Settle();
+    EXPECT_EQ(host.score, 40);
+    EXPECT_EQ(Show("f1"), "Ah 2h 3h");
+    EXPECT_EQ(host.moves, 0);
+}
+
+TEST_F(MovesTest, ADraggedFaceDownCardStaysInItsPile) {
+    Lay("c1: -5d 9h\nc2: Tc");
+    rule.playSlot[0]->OnUICardDrag(Card("5d"));
+    EXPECT_EQ(rule.playSlot[0]->slotState, SlotState::none);
+    EXPECT_EQ(Show("c1"), "-5d 9h");
+}
+
+}  // namespace
