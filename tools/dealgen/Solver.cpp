@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "dealgen/Cards.h"
+#include "dealgen/DeadEnd.h"
 #include "dealgen/Random.h"
 #include "dealgen/SolutionExpansion.h"
 #include "dealgen/SolverState.h"
@@ -35,6 +36,10 @@ public:
     void add(const SolverMove& first, int score) { push({first, {}, false, score}); }
     void addPair(const SolverMove& first, const SolverMove& second, int score) {
         push({first, second, true, score});
+    }
+    void clear() {
+        size_ = 0;
+        overflowed_ = false;
     }
     // A state with more moves than fit would be searched incompletely, so it is flagged.
     bool overflowed() const { return overflowed_; }
@@ -327,15 +332,15 @@ private:
             path_.resize(mark);
             return Entered::Leaf;
         }
-        MoveList list;
-        generateMoves(s, drawCount_, focused_, list);
-        if (list.overflowed())
+        list_.clear();
+        generateMoves(s, drawCount_, focused_, list_);
+        if (list_.overflowed())
             aborted_ = true;
         if (shuffle_ > 0)
-            list.jitter(random_, shuffle_);
-        list.sort();
+            list_.jitter(random_, shuffle_);
+        list_.sort();
         size_t begin = pending_.size();
-        for (const ScoredMove& scored : list)
+        for (const ScoredMove& scored : list_)
             pending_.push_back(scored);
         frames_.push_back({s, begin, begin, mark});
         return Entered::Expanded;
@@ -385,6 +390,9 @@ private:
     bool aborted_ = false;
     std::vector<SolverMove> path_;
     std::vector<ScoredMove> pending_;
+    // Reused from state to state: it is large, and filling it anew each time would cost more
+    // than the moves themselves.
+    MoveList list_;
     std::vector<Frame> frames_;
 };
 
@@ -406,6 +414,11 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
     SolverState initial = initialState(deal);
     SolveResult result;
+    if (cannotBeWon(initial)) {
+        result.verdict = Verdict::Lost;
+        result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return result;
+    }
     // Short searches over the focused moves first, each restart in another order with twice the
     // budget, then the complete search with what is left.
     uint64_t quickNodes = limits.maxNodes / 2;
