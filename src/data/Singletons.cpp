@@ -36,7 +36,8 @@ void Visit(engine::Node& node, const std::function<void(engine::Component&)>& vi
 }  // namespace
 
 engine::Node& Root() {
-    if (engine::Engine* running = engine::Engine::Current()) {
+    // While an engine tears its scene down, its roots are going away: park holders outside.
+    if (engine::Engine* running = engine::Engine::Current(); running && !running->tearingDown()) {
         return running->persistent();
     }
     auto& root = DetachedRoot();
@@ -47,7 +48,7 @@ engine::Node& Root() {
 }
 
 void ForEachLiveComponent(const std::function<void(engine::Component&)>& visit) {
-    if (engine::Engine* running = engine::Engine::Current()) {
+    if (engine::Engine* running = engine::Engine::Current(); running && !running->tearingDown()) {
         Visit(running->scene(), visit);
         Visit(running->persistent(), visit);
     }

@@ -26,6 +26,7 @@ Engine::Engine(Platform& platform) : platform_(platform), previous_(gCurrent) {
 }
 
 Engine::~Engine() {
+    tearingDown_ = true;
     scheduler_.StopAll();
     tweens_.KillAll();
     scene_.reset();

@@ -79,6 +79,8 @@ public:
     std::vector<Node*> Layers() const;
 
     void NoteDestroyed() { destroyedPending_ = true; }
+    // True while the destructor frees the scene; the roots must not be reached then.
+    bool tearingDown() const { return tearingDown_; }
 
 private:
     void Dispatch(const InputEvent& e);
@@ -104,6 +106,7 @@ private:
     long framesDrawn_ = 0;
     Vec2 lastScreen_;
     bool quit_ = false;
+    bool tearingDown_ = false;
     bool paused_ = false;
     bool frameRequested_ = true;
     bool destroyedPending_ = false;

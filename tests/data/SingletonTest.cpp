@@ -93,6 +93,23 @@ TEST_F(SingletonTest, AfterShutdownNoHolderIsCreated) {
               "again - returning null.");
 }
 
+TEST_F(SingletonTest, AHolderFirstReachedWhileTheSceneIsTornDownIsSafe) {
+    // A screen that saves through a holder as the scene goes away.
+    struct SavesOnDestroy : engine::Component {
+        void OnDestroy() override { reached = DataScore::Instance() != nullptr; }
+        bool* reachedFlag = nullptr;
+        bool reached = false;
+        ~SavesOnDestroy() override { *reachedFlag = reached; }
+    };
+    bool reached = false;
+    {
+        platform::HeadlessApp app;
+        app.engine().scene().CreateChild("screen")->AddComponent<SavesOnDestroy>()->reachedFlag = &reached;
+        app.Step();
+    }
+    EXPECT_TRUE(reached);
+}
+
 TEST_F(SingletonTest, DestroyingTheHolderEndsItForGood) {
     DataScore::Instance()->node()->Destroy();
     EXPECT_EQ(DataScore::Instance(), nullptr);
