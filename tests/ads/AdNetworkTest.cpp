@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "ads/AdOpenManager.h"
+#include "ads/AdPaidInfo.h"
+#include "ads/AdTestEnv.h"
+#include "ads/TestAdFullScreen.h"
+#include "engine/template/Template.h"
+#include "engine/widgets/Text.h"
+#include "platform/adnet/BannerView.h"
+
+using ads::AdEvent;
+using ads::AdSdk;
+namespace adnet = platform::adnet;
+
+namespace {
+
+class AdNetworkTest : public AdTestEnv {
+protected:
+    // Runs frames, giving the network's thread real time, until `done` or about five seconds.
+    bool Until(const std::function<bool()>& done) { return RunUntil(done); }
+
+    ads::AdAdmob& Admob(AdSdk& sdk, const std::string& name = "admob") {
+        return static_cast<ads::AdAdmob&>(*sdk.FindItem(name));
+    }
+
+    // A few frames with real time between them, for answers already on their way.
+    void Settle() {
+        for (int i = 0; i < 10; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            app->Step();
+        }
+    }
+
+    void PassSeconds(double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) {
+            app->Step(0.25);
+        }
+    }
+};
+
+TEST_F(AdNetworkTest, ClientAnswersFromItsThreadWithTheSeededFillOfEachUnit) {
+    adnet::AdNetSettings settings = NetSettings();
+    settings.units["never"] = {0.0, -1};
+    settings.fillRate[adnet::Format::Interstitial] = 0.5;
+    const auto run = [&] {
+        adnet::AdNetClient& client = adnet::AdNetClient::Instance();
+        client.Reset(settings);
+        std::atomic<int> answered = 0;
+        std::atomic<bool> offMain = true;
+        std::vector<int> filled(20, -1);
+        const auto mainThread = std::this_thread::get_id();
+        for (int i = 0; i < 20; ++i) {
+            client.LoadFullScreen(
+                adnet::Format::Interstitial, i % 5 == 0 ? "never" : "half",
+                [&, i](std::shared_ptr<adnet::FullScreenAd> ad, std::optional<adnet::AdError> e) {
+                    offMain = offMain && std::this_thread::get_id() != mainThread;
+                    filled[static_cast<size_t>(i)] = ad ? 1 : (e && e->code == adnet::kErrorNoFill ? 0 : 9);
+                    ++answered;
+                });
+        }
+        while (answered < 20) {
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(offMain);
+        return filled;
+    };
+    const std::vector<int> first = run();
+    EXPECT_EQ(first, run());
+    for (size_t i = 0; i < first.size(); i += 5) {
+        EXPECT_EQ(first[i], 0) << i;
+    }
+    EXPECT_NE(std::count(first.begin(), first.end(), 1), 0);
+}
+
+TEST_F(AdNetworkTest, SettingsSectionIsWrittenWithDefaultsAndReadBack) {
+    WritePersistent("platform.json", R"({"ad_network": {"seed": 5, "fill_rate": {"banner": 0.25},
+        "ad_units": {"u": {"fill_rate": 0}}}})");
+    const adnet::AdNetSettings s = adnet::AdNetSettings::Load();
+    EXPECT_EQ(s.seed, 5u);
+    EXPECT_DOUBLE_EQ(s.FillRate(adnet::Format::Banner, "x"), 0.25);
+    EXPECT_DOUBLE_EQ(s.FillRate(adnet::Format::Banner, "u"), 0);
+    EXPECT_DOUBLE_EQ(s.FillRate(adnet::Format::Rewarded, "x"), 0.9);
+    const auto text = platform::ReadFile(engine::GetResources().PersistentPath("platform.json"));
+    ASSERT_TRUE(text);
+    const auto file = nlohmann::json::parse(*text);
+    EXPECT_EQ(file["ad_network"]["seed"], 5);
+    EXPECT_TRUE(file["ad_network"].contains("countdown_seconds"));
+}
+
+TEST_F(AdNetworkTest, FailedLoadsRetryAtMostRetryTimes) {
+    adnet::AdNetSettings settings = NetSettings();
+    settings.units["unit-f"] = {0.0, -1};
+    adnet::AdNetClient::Instance().Reset(settings);
+    StartCore(Params());
+    ASSERT_TRUE(Until([&] { return Count(AdEvent::interstitial_failed) == 1; }));
+    PassSeconds(4.5);
+    EXPECT_EQ(Count(AdEvent::interstitial_request), 1);
+    PassSeconds(1);
+    ASSERT_TRUE(Until([&] { return Count(AdEvent::interstitial_failed) == 2; }));
+    for (int i = 0; i < 6; ++i) {
+        PassSeconds(5);
+        Settle();
+    }
+    // The counter of failures in a row reaches retry_times (2) with the retry; then the format rests.
+    EXPECT_EQ(Count(AdEvent::interstitial_failed), 2);
+    EXPECT_EQ(Count(AdEvent::interstitial_request), 2);
+    EXPECT_EQ(Count(AdEvent::rewardvideo_loaded), 1);
+}
+
+TEST_F(AdNetworkTest, InterstitialOverlayClosesAfterItsCountdownAndReloads) {
+    AdSdk& sdk = StartCore(Params());
+    ASSERT_TRUE(Until([&] { return sdk.IsInterstitialReady(); }));
+    std::vector<ads::AdPaidInfo> paid;
+    app->engine().bus().AddListener(
+        ads::AdMessages::Msg_AdAdmob_OnPaidInfoEvent,
+        std::function<void(ads::AdPaidInfo)>([&](ads::AdPaidInfo p) { paid.push_back(p); }));
+    int afterClose = 0;
+    ASSERT_TRUE(sdk.ShowInterstitial({}, [&] { ++afterClose; }));
+    app->Step();
+    engine::Node* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(engine::BindComponent<engine::Text>(overlay, "textBadge")->text(), "Test advert");
+    engine::Node* close = engine::Bind(overlay, "mBtnClose");
+    EXPECT_FALSE(close->activeSelf());
+    ASSERT_TRUE(Until([&] { return Count(AdEvent::interstitial_opened) == 1 && !paid.empty(); }));
+    EXPECT_FALSE(sdk.canShowResumeAd);
+    EXPECT_DOUBLE_EQ(paid[0].value, 0.032);
+    EXPECT_EQ(paid[0].adFormat, "interstitial");
+    EXPECT_EQ(paid[0].adUnit, "unit-f");
+    EXPECT_FALSE(paid[0].adSource.empty());
+
+    PassSeconds(4);
+    EXPECT_FALSE(close->activeSelf());
+    PassSeconds(1.5);
+    ASSERT_TRUE(close->activeSelf());
+    TapNode(*close);
+    ASSERT_TRUE(Until([&] { return Count(AdEvent::interstitial_closed) == 1; }));
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_EQ(afterClose, 1);
+    EXPECT_TRUE(sdk.canShowResumeAd);
+    EXPECT_TRUE(Until([&] { return Count(AdEvent::interstitial_loaded) == 2; }));
+    // Every event reached the bus on the main thread, though the network answered on its own.
+    for (const auto& id : eventThreads) {
+        EXPECT_EQ(id, std::this_thread::get_id());
+    }
+}
+
+TEST_F(AdNetworkTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
+    AdSdk& sdk = StartCore(Params());
+    ASSERT_TRUE(Until([&] { return sdk.IsVideoReady(); }));
+
+    // Skipped at once: false once, no finished event.
+    std::vector<bool> answers;
+    sdk.ShowRewardedVideo([&](bool ok) { answers.push_back(ok); });
+    app->Step();
+    ASSERT_NE(Overlay(), nullptr);
+    TapNode(*engine::Bind(Overlay(), "mBtnClose"));
+    ASSERT_TRUE(Until([&] { return Count(AdEvent::rewardvideo_closed) == 1; }));
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(Count(AdEvent::rewardvideo_finished), 0);
+
+    // Watched to the end: true once, the finished event before the closed one.
+    ASSERT_TRUE(Until([&] { return sdk.IsVideoReady(); }));
+    sdk.ShowRewardedVideo([&](bool ok) { answers.push_back(ok); });
+    app->Step();
+    PassSeconds(5.5);
+    auto* screen = Overlay()->GetComponent<ads::TestAdFullScreen>();
+    EXPECT_TRUE(screen->rewardEarned());
+    TapNode(*engine::Bind(Overlay(), "mBtnClose"));
+    ASSERT_TRUE(Until([&] { return Count(AdEvent::rewardvideo_closed) == 2; }));
+    app->StepFrames(3);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    size_t finished = 0, closed = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+        finished = events[i].second == AdEvent::rewardvideo_finished ? i : finished;
+        closed = events[i].second == AdEvent::rewardvideo_closed ? i : closed;
+    }
+    EXPECT_LT(finished, closed);
+}
+
+TEST_F(AdNetworkTest, BannerIsDrawnAlongTheBottomOfTheScreen) {
+    AdSdk& sdk = StartCore(Params());
+    ASSERT_TRUE(Until([&] { return sdk.currentBanner != nullptr; }));
+    app->Step();
+    engine::Node* banner = canvas->Find("TestAdBanner(Clone)");
+    ASSERT_NE(banner, nullptr);
+    const engine::Rect rect = banner->LocalRect();
+    const engine::Vec2 bottom = platform::HeadlessApp::ScreenPoint(*banner, {0, rect.y});
+    EXPECT_NEAR(bottom.y, app->platform().ScreenSize().y, 1);
+    EXPECT_GT(Count(AdEvent::banner_show), 0);
+    sdk.HideBanner();
+    app->Step();
+    EXPECT_EQ(canvas->Find("TestAdBanner(Clone)"), nullptr);
+}
+
+TEST_F(AdNetworkTest, MediationRequestsWaitForTheMediationItem) {
+    auto values = Params({{"ad_opts", "full_on=1;mediation=1"},
+                          {"adm_provider", "admobm=1"},
+                          {"admobm_ids", "admobm_f=unit-mf"},
+                          {"full_opts", "admobm_f=1"},
+                          {"app_opts", "resume_ad=3"},
+                          {"openad_id", "admob=unit-open;delay=1"}});
+    ads::AdOpenManager::Instance()->Init();
+    AdSdk& sdk = StartCore(values);
+    EXPECT_EQ(sdk.adList.size(), 1u);
+    ASSERT_TRUE(Until([&] { return Count(AdEvent::interstitial_loaded, "admobm") == 1; }));
+    EXPECT_TRUE(sdk.isMediationInited);
+    EXPECT_TRUE(Until([&] { return ads::AdOpenManager::Instance()->IsAdAvailable(); }));
+
+    // A long absence shows the app-open advert behind the ad break, once.
+    sdk.adBreakItemCallback = [this] { return canvas->CreateChild("AdBreak"); };
+    const engine::WallTime back = engine::Now() + std::chrono::minutes(11);
+    app->platform().Queue({engine::InputKind::Pause});
+    app->Step();
+    engine::SetNow([back] { return back; });
+    app->platform().Queue({engine::InputKind::Resume});
+    app->StepFrames(2);
+    EXPECT_TRUE(canvas->Find("AdBreak")->activeSelf());
+    PassSeconds(1.25);
+    EXPECT_FALSE(canvas->Find("AdBreak")->activeSelf());
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_FALSE(sdk.canShowResumeAd);
+}
+
+}  // namespace
