@@ -26,7 +26,11 @@ protected:
     // Starts the provider and runs until its fetch has been answered.
     void InitAndSettle(FirebaseRemoteConfig& provider) {
         provider.Init();
-        ASSERT_TRUE(RunUntil([&] { return log.Contains(" Fetch"); }));
+        // The answer's outcome line, not the "Fetching ..." line written when the request goes out.
+        ASSERT_TRUE(RunUntil([&] {
+            return log.Contains(" Fetch completed") || log.Contains(" Fetch encountered") ||
+                   log.Contains(" Fetch canceled");
+        }));
         app->StepFrames(3);
     }
 
