@@ -90,6 +90,8 @@ WaitAwaiter<WaitKind::RealTime> WaitRealSeconds(double seconds);
 WaitAwaiter<WaitKind::NextFrame> NextFrame();
 WaitAwaiter<WaitKind::EndOfFrame> EndOfFrame();
 WaitAwaiter<WaitKind::LateUpdate> NextLateUpdate();
+// g++ 12 may destroy a temporary made inside a co_await expression twice: pass a named predicate,
+// or one that captures only plain pointers and references.
 WaitAwaiter<WaitKind::Until> WaitUntil(std::function<bool()> predicate);
 
 }  // namespace engine
