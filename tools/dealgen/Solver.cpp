@@ -141,8 +141,8 @@ void addPairsOnto(MoveList& list, const SolverState& s, int drawCount, const Sol
 //   to its foundation or have a card laid on it;
 // - the whole of a bare column moved away: the empty column must then take a king;
 // - a card back from a foundation: a card must then be laid on it.
-// The focused move set keeps only the first kind followed by a foundation move; it finds most
-// wins much sooner but proves nothing when it fails.
+// The focused move set plays these singly, and part of a run only when the card it uncovers can
+// go to its foundation; it finds most wins much sooner but proves nothing when it fails.
 void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool focused, int c) {
     const SolverColumn& column = s.columns[c];
     for (int base = column.down; base < column.size; ++base) {
@@ -172,10 +172,14 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool
                 continue;
             }
             int uncovered = column.cards[base - 1];
-            if (s.foundation[suitOf(uncovered)] == rankOf(uncovered) - 1)
-                list.addPair(first, MoveList::move(MoveKind::ColumnToFoundation, c, 0, 1), 75);
-            if (focused)
+            bool uncoveredGoesUp = s.foundation[suitOf(uncovered)] == rankOf(uncovered) - 1;
+            if (focused) {
+                if (uncoveredGoesUp)
+                    list.add(first, 20);
                 continue;
+            }
+            if (uncoveredGoesUp)
+                list.addPair(first, MoveList::move(MoveKind::ColumnToFoundation, c, 0, 1), 75);
             SolverState next = s;
             applyMove(next, first);
             addPairsOnto(list, next, drawCount, first, c, 20);
@@ -202,7 +206,7 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
         int card = s.talon[i];
         if (s.foundation[suitOf(card)] == rankOf(card) - 1)
             list.add(MoveKind::TalonToFoundation, i, 0, 1, 80);
-        if (drawCount != 1) {
+        if (drawCount != 1 || focused) {
             addColumnTargets(list, s, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
             continue;
         }
@@ -222,6 +226,10 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
         if (s.foundation[suit] == 0 || restsOnFoundation(s, cardOf(suit, s.foundation[suit])))
             continue;
         int card = cardOf(suit, s.foundation[suit]);
+        if (focused) {
+            addColumnTargets(list, s, MoveKind::FoundationToColumn, suit, -1, card, 1, 10, 5);
+            continue;
+        }
         int empty = firstEmptyColumn(s);
         for (int to = 0; to < kColumnCount; ++to) {
             bool fits = s.columns[to].size > 0 ? stacksOn(card, s.columns[to].top())
