@@ -200,61 +200,39 @@ Tween::Begin OnNode(Node* node, Fn makeApply) {
     };
 }
 
+// Tweens one property of a node from its value at the start to `to`.
+template <typename V>
+TweenPtr TweenProperty(Node* node, V (Node::*get)() const, void (Node::*set)(V), V to, double duration) {
+    return AddTween(node, duration, OnNode(node, [get, set, to](Node* n, Node::Ref ref) {
+                        const V from = (n->*get)();
+                        return [ref, set, from, to](float t) {
+                            if (Node* m = ref.get()) {
+                                (m->*set)(Lerp(from, to, t));
+                            }
+                        };
+                    }));
+}
+
 }  // namespace
 
 TweenPtr DoMove(Node* node, Vec2 rootPosition, double duration) {
-    return AddTween(node, duration, OnNode(node, [rootPosition](Node* n, Node::Ref ref) {
-                        const Vec2 from = n->WorldPosition();
-                        return [ref, from, rootPosition](float t) {
-                            if (Node* m = ref.get()) {
-                                m->SetWorldPosition(Lerp(from, rootPosition, t));
-                            }
-                        };
-                    }));
+    return TweenProperty(node, &Node::WorldPosition, &Node::SetWorldPosition, rootPosition, duration);
 }
 
 TweenPtr DoLocalMove(Node* node, Vec2 position, double duration) {
-    return AddTween(node, duration, OnNode(node, [position](Node* n, Node::Ref ref) {
-                        const Vec2 from = n->position();
-                        return [ref, from, position](float t) {
-                            if (Node* m = ref.get()) {
-                                m->SetPosition(Lerp(from, position, t));
-                            }
-                        };
-                    }));
+    return TweenProperty(node, &Node::position, &Node::SetPosition, position, duration);
 }
 
 TweenPtr DoScale(Node* node, Vec2 scale, double duration) {
-    return AddTween(node, duration, OnNode(node, [scale](Node* n, Node::Ref ref) {
-                        const Vec2 from = n->scale();
-                        return [ref, from, scale](float t) {
-                            if (Node* m = ref.get()) {
-                                m->SetScale(Lerp(from, scale, t));
-                            }
-                        };
-                    }));
+    return TweenProperty(node, &Node::scale, &Node::SetScale, scale, duration);
 }
 
 TweenPtr DoRotate(Node* node, float degrees, double duration) {
-    return AddTween(node, duration, OnNode(node, [degrees](Node* n, Node::Ref ref) {
-                        const float from = n->rotation();
-                        return [ref, from, degrees](float t) {
-                            if (Node* m = ref.get()) {
-                                m->SetRotation(Lerp(from, degrees, t));
-                            }
-                        };
-                    }));
+    return TweenProperty(node, &Node::rotation, &Node::SetRotation, degrees, duration);
 }
 
 TweenPtr DoSize(Node* node, Vec2 sizeDelta, double duration) {
-    return AddTween(node, duration, OnNode(node, [sizeDelta](Node* n, Node::Ref ref) {
-                        const Vec2 from = n->sizeDelta();
-                        return [ref, from, sizeDelta](float t) {
-                            if (Node* m = ref.get()) {
-                                m->SetSizeDelta(Lerp(from, sizeDelta, t));
-                            }
-                        };
-                    }));
+    return TweenProperty(node, &Node::sizeDelta, &Node::SetSizeDelta, sizeDelta, duration);
 }
 
 TweenPtr DoLocalPath(Node* node, std::vector<Vec2> points, double duration) {
