@@ -17,7 +17,7 @@ void UIStartScene::Awake() {
 
 void UIStartScene::BtnSound() {
     if (engine::AudioPlayer* audio = engine::GetServices().audio) {
-        audio->PlayEffect("Sound/se_click", 1);
+        audio->PlayEffect("Sound/se_btnclick", 1);
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Sound output, supplied by the platform. Names are data-folder paths such as "Sound/se_click".
+// Sound output, supplied by the platform. Names are data-folder paths such as "Sound/se_btnclick".
 class AudioPlayer {
 public:
     virtual ~AudioPlayer() = default;

@@ -31,7 +31,7 @@ TEST(StartScene, TemplateBindsItsElementsAndTheButtonPlaysTheClick) {
 
     app.Tap(platform::HeadlessApp::ScreenPoint(*engine::Bind(root, "mBtnSound")));
     EXPECT_EQ(audio.effectsPlayed, 1);
-    EXPECT_EQ(audio.lastEffect, "Sound/se_click");
+    EXPECT_EQ(audio.lastEffect, "Sound/se_btnclick");
     engine::GetServices().audio = nullptr;
 }
 

@@ -10,7 +10,7 @@
 namespace platform {
 
 // Effects and music through SDL2_mixer. Names are data-folder paths without extension
-// ("Sound/se_click"); .wav, .mp3 and .ogg are tried in that order. The device opens with the
+// ("Sound/se_btnclick"); .wav, .mp3 and .ogg are tried in that order. The device opens with the
 // first sound, because an open device keeps SDL's mixing thread awake; without a device it says
 // so once and plays nothing. A missing sound file is reported once and skipped.
 class SdlAudioPlayer : public engine::AudioPlayer {
