@@ -333,7 +333,9 @@ private:
             playOut(s);
             return Entered::Won;
         }
-        TranspositionTable::Insert seen = table_.insert(stateKey(s, drawCount_));
+        // The focused restarts keep every waste length apart: merging them reorders those
+        // short searches enough to lose wins that the deal files were found with.
+        TranspositionTable::Insert seen = table_.insert(stateKey(s, drawCount_, !focused_));
         if (seen == TranspositionTable::Insert::Full)
             aborted_ = true;
         if (seen != TranspositionTable::Insert::Added) {

@@ -126,7 +126,7 @@ bool restsOnFoundation(const SolverState& state, int card) {
     return true;
 }
 
-uint64_t stateKey(const SolverState& state, int drawCount) {
+uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle) {
     uint64_t key = 0;
     for (int c = 0; c < kColumnCount; ++c) {
         const SolverColumn& column = state.columns[c];
@@ -138,9 +138,8 @@ uint64_t stateKey(const SolverState& state, int drawCount) {
     uint64_t talon = 0;
     for (int k = 0; k < state.talonSize; ++k)
         talon |= 1ULL << state.talon[k];
-    // Waste lengths that a reset and plain draws pass through all reach the same cards.
     bool onCycle = state.pos % drawCount == 0 || state.pos == state.talonSize;
-    uint64_t pos = onCycle ? 0 : state.pos;
+    uint64_t pos = drawCount == 1 || (mergeResetCycle && onCycle) ? 0 : state.pos;
     return key ^ mix(talon << 5 | pos);
 }
 

@@ -57,8 +57,9 @@ bool isSafeToFoundation(const SolverState& state, int card);
 // the card never has to leave its foundation again.
 bool restsOnFoundation(const SolverState& state, int card);
 
-// Key of the state with the column order ignored; the waste length only counts when it is one
-// that plain draws after a reset never pass through (never, drawing one).
-uint64_t stateKey(const SolverState& state, int drawCount);
+// Key of the state with the column order ignored; drawing one the waste length never counts.
+// With `mergeResetCycle` it only counts when it is one that plain draws after a reset never pass
+// through, since all those reach the same cards.
+uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle);
 
 }  // namespace dealgen
