@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "analytics/SolitaireAnalyics.h"
+
 namespace rules {
 namespace {
 LevelReporter& Reporter() {
@@ -17,6 +19,10 @@ void SetLevelReporter(LevelReporter reporter) {
 void ReportLevel(int levelCode, bool isEasy, int difficulty) {
     if (Reporter()) {
         Reporter()(levelCode, isEasy, difficulty);
+        return;
+    }
+    if (auto* gameplay = analytics::SolitaireAnalyics::Instance()) {
+        gameplay->SetLevelInfo(levelCode, isEasy, difficulty);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "analytics/SolitaireAnalyics.h"
 #include "data/DataGameUser.h"
 #include "data/DataStatistics.h"
 #include "engine/Random.h"
@@ -118,6 +119,17 @@ TEST_F(DealTest, ADealLaysOutTheColumnsAndTheStockFromTheOrder) {
     EXPECT_TRUE(levels[0].easy);
     EXPECT_EQ(levels[0].difficulty, 1);
     EXPECT_EQ(host.SoundCount("se_newdeal"), 1);
+}
+
+TEST_F(DealTest, WithoutAReporterTheLevelGoesToTheGameplayAnalytics) {
+    Lists();
+    rules::SetLevelReporter({});
+    rule.Deal();
+    const auto* gameplay = analytics::SolitaireAnalyics::Instance();
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_EQ(gameplay->difficult, 1);
+    EXPECT_EQ(store().GetInt("AnalyicsDiff", 0), 1);
+    EXPECT_TRUE(levels.empty());
 }
 
 TEST_F(DealTest, TheColumnCardsFlyOutRowByRow) {
