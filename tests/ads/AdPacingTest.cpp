@@ -20,16 +20,20 @@ public:
     bool IsInterstitalLoaded() const override { return interstitial; }
     bool IsVideoLoaded() const override { return video; }
     bool IsBannerLoaded() const override { return banner; }
+    bool IsRVInterstitalLoaded() const override { return rvInterstitial; }
     void ShowInterstitial() override { ++interstitialShows; }
     void ShowRewardedVideo() override { ++videoShows; }
     void ShowBanner() override { ++bannerShows; }
+    void ShowRewardedInterstitial() override { ++rvInterstitialShows; }
 
     bool interstitial = true;
     bool video = true;
     bool banner = true;
+    bool rvInterstitial = true;
     int interstitialShows = 0;
     int videoShows = 0;
     int bannerShows = 0;
+    int rvInterstitialShows = 0;
 
 private:
     std::string name_;
@@ -131,6 +135,7 @@ TEST_F(AdPacingTest, NoFillBroadcastsAndRewardedCallbacks) {
     auto item = std::make_shared<FakeItem>("admob");
     item->interstitial = false;
     item->video = false;
+    item->rvInterstitial = false;
     AdSdk& sdk = CoreWith({item});
     ASSERT_TRUE(sdk.isRequestAd);
 
@@ -160,6 +165,94 @@ TEST_F(AdPacingTest, NoFillBroadcastsAndRewardedCallbacks) {
     Report(sdk, *item, AdEvent::rewardvideo_closed);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     EXPECT_EQ(item->videoShows, 2);
+}
+
+TEST_F(AdPacingTest, InterstitialChoiceSkipsExcludedAndZeroPriorityItems) {
+    auto unpaid = std::make_shared<FakeItem>("admob");
+    auto paid = std::make_shared<FakeItem>("admob2");
+    AdSdk& sdk = CoreWith({unpaid, paid});
+    unpaid->priorityInterstitial = 0;
+    paid->priorityInterstitial = 2;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(sdk.GetShowInterstitialItem({}), paid);
+    }
+    EXPECT_TRUE(sdk.IsInterstitialReady());
+    EXPECT_EQ(sdk.GetShowInterstitialItem({"admob2"}), nullptr);
+    EXPECT_FALSE(sdk.ShowInterstitial({"admob2"}, nullptr));
+    EXPECT_EQ(Count(AdSdkError::interstitial_show_nofill), 1);
+    app->StepFrames(3);
+    EXPECT_EQ(unpaid->interstitialShows + paid->interstitialShows, 0);
+}
+
+TEST_F(AdPacingTest, RewardedInterstitialAnswersOnceAndGivesResumeAdvertsBack) {
+    auto item = std::make_shared<FakeItem>("admob");
+    AdSdk& sdk = CoreWith({item});
+    ASSERT_TRUE(ads::AdConfig::Instance()->showRVInti);
+    ASSERT_GT(item->priorityRVInti, 0);
+    std::vector<bool> answers;
+    const auto record = [&answers](bool ok) { answers.push_back(ok); };
+
+    // Watched to the end: true once; the close that follows adds nothing.
+    sdk.ShowRewardInterstitial(record);
+    EXPECT_EQ(item->rvInterstitialShows, 1);
+    EXPECT_FALSE(sdk.canShowResumeAd);
+    Report(sdk, *item, AdEvent::rvinterstitial_finished);
+    EXPECT_FALSE(sdk.canShowResumeAd);
+    Report(sdk, *item, AdEvent::rvinterstitial_closed);
+    Report(sdk, *item, AdEvent::rvinterstitial_finished);
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_TRUE(sdk.canShowResumeAd);
+
+    // Failed to show: false once, and resume adverts are allowed again.
+    answers.clear();
+    sdk.ShowRewardInterstitial(record);
+    Report(sdk, *item, AdEvent::rvinterstitial_show_failed);
+    Report(sdk, *item, AdEvent::rvinterstitial_show_failed);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_TRUE(sdk.canShowResumeAd);
+
+    // Switched off: false at once, nothing shown.
+    answers.clear();
+    ads::AdConfig::Instance()->showRVInti = false;
+    sdk.ShowRewardInterstitial(record);
+    Report(sdk, *item, AdEvent::rvinterstitial_finished);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(item->rvInterstitialShows, 2);
+}
+
+TEST_F(AdPacingTest, ResumeActionFollowsTheRemoteSwitch) {
+    struct Case {
+        int adResume;
+        bool videoLoaded;
+        int interstitials;
+        int videos;
+        int appOpens;
+    };
+    const Case cases[] = {
+        {0, true, 0, 0, 0},  {-1, true, 0, 0, 0}, {1, true, 1, 0, 0}, {2, true, 0, 1, 0},
+        {2, false, 1, 0, 0}, {3, true, 0, 0, 1},  {4, true, 0, 0, 0},
+    };
+    engine::SetNowForTests({2024, 5, 1, 9, 0, 0});
+    auto item = std::make_shared<FakeItem>("admob");
+    AdSdk& sdk = CoreWith({item});
+    int appOpens = 0;
+    sdk.adOpenShowCallback = [&appOpens] { ++appOpens; };
+    for (const Case& c : cases) {
+        ads::AdConfig::Instance()->adResume = c.adResume;
+        item->video = c.videoLoaded;
+        item->interstitialShows = item->videoShows = appOpens = 0;
+        sdk.SetShowResumeAdState(true);
+        app->platform().Queue({engine::InputKind::Pause});
+        app->Step();
+        const engine::WallTime back = engine::Now() + std::chrono::minutes(10);
+        engine::SetNow([back] { return back; });
+        app->platform().Queue({engine::InputKind::Resume});
+        app->StepFrames(3);
+        EXPECT_EQ(item->interstitialShows, c.interstitials) << "resume_ad=" << c.adResume;
+        EXPECT_EQ(item->videoShows, c.videos) << "resume_ad=" << c.adResume;
+        EXPECT_EQ(appOpens, c.appOpens) << "resume_ad=" << c.adResume;
+    }
+    sdk.adOpenShowCallback = nullptr;
 }
 
 TEST_F(AdPacingTest, ResumeAdvertAfterTheAbsenceButNotOnReturnFromAnAdvert) {
