@@ -181,6 +181,7 @@ void AdAdmob::OnRVIntiLoaded(std::shared_ptr<adnet::FullScreenAd> ad,
                              const std::optional<adnet::AdError>& error) {
     if (ad && !error) {
         DebugLog("RewardedInterstitialAd-Loaded");
+        rvintiRetry = 0;
         AttachRVIntiListener(*ad);
         rewardedInterstitialAd = ad;
         rvintiLoaded = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "ads/AdOpenManager.h"
 #include "ads/AdPaidInfo.h"
@@ -110,6 +111,54 @@ TEST_F(AdNetworkTest, FailedLoadsRetryAtMostRetryTimes) {
     EXPECT_EQ(Count(AdEvent::interstitial_request), 2);
     EXPECT_EQ(Count(AdEvent::rewardvideo_loaded), 1);
 }
+
+struct RetryCase {
+    const char* unit;
+    AdEvent request;
+    AdEvent loaded;
+    AdEvent failed;
+    void (ads::AdBase::*requestAgain)();
+
+    friend std::ostream& operator<<(std::ostream& out, const RetryCase& c) { return out << c.unit; }
+};
+
+class RetryCountTest : public AdNetworkTest, public testing::WithParamInterface<RetryCase> {};
+
+TEST_P(RetryCountTest, ALoadedAdvertStartsTheFailureCountAgain) {
+    const RetryCase& c = GetParam();
+    adnet::AdNetSettings empty = NetSettings();
+    empty.units[c.unit] = {0.0, -1};
+    adnet::AdNetClient::Instance().Reset(empty);
+    AdSdk& sdk = StartCore(Params());
+    ASSERT_TRUE(Until([&] { return Count(c.failed) == 1; }));
+    // The retry is filled.
+    adnet::AdNetClient::Instance().Reset(NetSettings());
+    PassSeconds(5.5);
+    ASSERT_TRUE(Until([&] { return Count(c.loaded) == 1; }));
+    // A later failure is retried again: retry_times (2) counts failures in a row.
+    adnet::AdNetClient::Instance().Reset(empty);
+    (Admob(sdk).*c.requestAgain)();
+    ASSERT_TRUE(Until([&] { return Count(c.failed) == 2; }));
+    PassSeconds(5.5);
+    ASSERT_TRUE(Until([&] { return Count(c.failed) == 3; }));
+    EXPECT_EQ(Count(c.request), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RetryCountTest,
+    testing::Values(RetryCase{"unit-b", AdEvent::banner_request, AdEvent::banner_loaded,
+                              AdEvent::banner_failed, &ads::AdBase::RequestBanner},
+                    RetryCase{"unit-f", AdEvent::interstitial_request, AdEvent::interstitial_loaded,
+                              AdEvent::interstitial_failed, &ads::AdBase::RequestInterstitial},
+                    RetryCase{"unit-v", AdEvent::rewardvideo_request, AdEvent::rewardvideo_loaded,
+                              AdEvent::rewardvideo_failed, &ads::AdBase::RequestVideo},
+                    RetryCase{"unit-rf", AdEvent::rvinterstitial_request, AdEvent::rvinterstitial_loaded,
+                              AdEvent::rvinterstitial_failed, &ads::AdBase::RequestRVInti}),
+    [](const testing::TestParamInfo<RetryCase>& info) {
+        std::string name = info.param.unit;
+        name.erase(0, 5);
+        return name;
+    });
 
 TEST_F(AdNetworkTest, InterstitialOverlayClosesAfterItsCountdownAndReloads) {
     AdSdk& sdk = StartCore(Params());
