@@ -164,9 +164,13 @@ TEST_F(AdNetworkTest, InterstitialOverlayClosesAfterItsCountdownAndReloads) {
     AdSdk& sdk = StartCore(Params());
     ASSERT_TRUE(Until([&] { return sdk.IsInterstitialReady(); }));
     std::vector<ads::AdPaidInfo> paid;
-    app->engine().bus().AddListener(
-        ads::AdMessages::Msg_AdAdmob_OnPaidInfoEvent,
-        std::function<void(ads::AdPaidInfo)>([&](ads::AdPaidInfo p) { paid.push_back(p); }));
+    app->engine().bus().AddListener(ads::AdMessages::Msg_AdAdmob_OnPaidInfoEvent,
+                                    std::function<void(ads::AdPaidInfo)>([&](ads::AdPaidInfo p) {
+                                        // The banner's own paid event may still be on its way.
+                                        if (p.adFormat != "banner") {
+                                            paid.push_back(p);
+                                        }
+                                    }));
     int afterClose = 0;
     ASSERT_TRUE(sdk.ShowInterstitial({}, [&] { ++afterClose; }));
     app->Step();
@@ -273,6 +277,39 @@ TEST_F(AdNetworkTest, MediationRequestsWaitForTheMediationItem) {
     EXPECT_FALSE(canvas->Find("AdBreak")->activeSelf());
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(sdk.canShowResumeAd);
+
+    // A second return while the advert is on screen shows nothing more.
+    const engine::WallTime later = back + std::chrono::minutes(11);
+    app->platform().Queue({engine::InputKind::Pause});
+    app->Step();
+    engine::SetNow([later] { return later; });
+    app->platform().Queue({engine::InputKind::Resume});
+    app->StepFrames(2);
+    PassSeconds(1.25);
+    EXPECT_FALSE(canvas->Find("AdBreak")->activeSelf());
+    EXPECT_EQ(
+        std::count_if(log.lines.begin(), log.lines.end(),
+                      [](const auto& line) { return line.second.find("AdOpen-Show") != std::string::npos; }),
+        1);
+}
+
+TEST_F(AdNetworkTest, WaterfallStartNeverLoadsAnAppOpenAdvert) {
+    ads::AdOpenManager::Instance()->Init();
+    AdSdk& sdk = StartCore(Params({{"app_opts", "resume_ad=3"}, {"openad_id", "admob=unit-open;delay=1"}}));
+    ASSERT_TRUE(Until([&] { return Count(AdEvent::interstitial_loaded) == 1; }));
+    Settle();
+    EXPECT_FALSE(ads::AdOpenManager::Instance()->IsAdAvailable());
+    EXPECT_FALSE(sdk.adOpenShowCallback);
+
+    const engine::WallTime back = engine::Now() + std::chrono::minutes(11);
+    app->platform().Queue({engine::InputKind::Pause});
+    app->Step();
+    engine::SetNow([back] { return back; });
+    app->platform().Queue({engine::InputKind::Resume});
+    app->StepFrames(2);
+    PassSeconds(1.25);
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_TRUE(sdk.canShowResumeAd);
 }
 
 }  // namespace
