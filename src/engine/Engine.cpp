@@ -201,18 +201,17 @@ void Engine::Render() {
         if (layer->activeInHierarchy()) {
             ctx.alpha = 1;
             ctx.clipped = false;
-            DrawNode(*layer, ctx);
+            DrawNode(*layer, ctx, layer->LocalToScreen(), layer->Size());
         }
     }
     platform_.Present(drawList_);
     ++framesDrawn_;
 }
 
-void Engine::DrawNode(const Node& node, DrawContext& ctx) {
+void Engine::DrawNode(const Node& node, DrawContext& ctx, const Affine& toScreen, Vec2 size) {
     if (!node.activeSelf() || node.IsDestroyed()) {
         return;
     }
-    const Affine toScreen = node.LocalToScreen();
     const float savedAlpha = ctx.alpha;
     const bool savedClipped = ctx.clipped;
     const Rect savedClip = ctx.clip;
@@ -226,8 +225,11 @@ void Engine::DrawNode(const Node& node, DrawContext& ctx) {
                 c->Draw(ctx);
             }
         }
+        // Transforms go down the tree with the walk instead of being rebuilt from the root.
+        const Rect rect = node.RectOfSize(size);
         for (const auto& child : node.children()) {
-            DrawNode(*child, ctx);
+            const Vec2 childSize = child->SizeIn(size);
+            DrawNode(*child, ctx, toScreen * child->LocalInParent(rect), childSize);
         }
     }
     ctx.alpha = savedAlpha;

@@ -87,7 +87,7 @@ private:
     void UpdateComponents(Node& node, bool late);
     void SendPause(Node& node, bool paused);
     void Render();
-    void DrawNode(const Node& node, DrawContext& ctx);
+    void DrawNode(const Node& node, DrawContext& ctx, const Affine& toScreen, Vec2 size);
 
     Platform& platform_;
     Engine* previous_;

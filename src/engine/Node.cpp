@@ -205,29 +205,48 @@ Vec2 Node::Size() const {
     if (!parent_ || layerRoot_) {
         return sizeDelta_;
     }
-    const Vec2 parentSize = parent_->Size();
+    return SizeIn(parent_->Size());
+}
+
+Vec2 Node::SizeIn(Vec2 parentSize) const {
+    if (!parent_ || layerRoot_) {
+        return sizeDelta_;
+    }
     return (anchorMax_ - anchorMin_).Scale(parentSize) + sizeDelta_;
 }
 
 Rect Node::LocalRect() const {
-    const Vec2 size = Size();
+    return RectOfSize(Size());
+}
+
+Rect Node::RectOfSize(Vec2 size) const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Affine Node::LocalToRoot() const {
-    if (layerRoot_) {
-        return Affine::RotateDegrees(rotation_) * Affine::Scale(scale_);
-    }
-    if (!parent_) {
-        return Affine::Translate(position_) * Affine::RotateDegrees(rotation_) * Affine::Scale(scale_);
-    }
-    const Rect pr = parent_->LocalRect();
+Vec2 Node::AnchorReference(const Rect& pr) const {
     const Vec2 boxMin{pr.x + anchorMin_.x * pr.w, pr.y + anchorMin_.y * pr.h};
     const Vec2 boxMax{pr.x + anchorMax_.x * pr.w, pr.y + anchorMax_.y * pr.h};
-    const Vec2 reference = boxMin + (boxMax - boxMin).Scale(pivot_);
-    const Affine local =
-        Affine::Translate(reference + position_) * Affine::RotateDegrees(rotation_) * Affine::Scale(scale_);
-    return parent_->LocalToRoot() * local;
+    return boxMin + (boxMax - boxMin).Scale(pivot_);
+}
+
+Affine Node::RotateScale() const {
+    const Affine s = Affine::Scale(scale_);
+    return rotation_ == 0 ? s : Affine::RotateDegrees(rotation_) * s;
+}
+
+Affine Node::LocalInParent(const Rect& parentRect) const {
+    if (layerRoot_) {
+        return RotateScale();
+    }
+    const Vec2 offset = parent_ ? AnchorReference(parentRect) + position_ : position_;
+    return Affine::Translate(offset) * RotateScale();
+}
+
+Affine Node::LocalToRoot() const {
+    if (layerRoot_ || !parent_) {
+        return LocalInParent({});
+    }
+    return parent_->LocalToRoot() * LocalInParent(parent_->LocalRect());
 }
 
 Vec2 Node::WorldPosition() const {
@@ -240,11 +259,7 @@ void Node::SetWorldPosition(Vec2 p) {
         return;
     }
     const Vec2 inParent = parent_->LocalToRoot().Inverse().Apply(p);
-    const Rect pr = parent_->LocalRect();
-    const Vec2 boxMin{pr.x + anchorMin_.x * pr.w, pr.y + anchorMin_.y * pr.h};
-    const Vec2 boxMax{pr.x + anchorMax_.x * pr.w, pr.y + anchorMax_.y * pr.h};
-    const Vec2 reference = boxMin + (boxMax - boxMin).Scale(pivot_);
-    SetPosition(inParent - reference);
+    SetPosition(inParent - AnchorReference(parent_->LocalRect()));
 }
 
 Affine Node::LocalToScreen() const {

@@ -65,6 +65,11 @@ public:
     // The node's rect in its own units, pivot at the origin.
     Rect LocalRect() const;
     Vec2 Size() const;
+    // The same, given the parent's size or rect (for walks that go down the tree).
+    Vec2 SizeIn(Vec2 parentSize) const;
+    Rect RectOfSize(Vec2 size) const;
+    // From this node's units to its parent's units.
+    Affine LocalInParent(const Rect& parentRect) const;
     // From this node's units to the units of the root of its tree.
     Affine LocalToRoot() const;
     // Position of the pivot in root units, and set it from root units.
@@ -134,6 +139,8 @@ public:
 
 private:
     void MarkDestroyed();
+    Vec2 AnchorReference(const Rect& parentRect) const;
+    Affine RotateScale() const;
 
     std::string name_;
     Node* parent_ = nullptr;
