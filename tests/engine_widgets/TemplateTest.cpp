@@ -103,6 +103,7 @@ TEST_F(TemplateTest, MalformedShapesAreRefusedWhole) {
         R"({"components": [{"sprite": "x"}]})",
         R"({"children": [{"name": "ok"}, {"name": "bad", "rect": {"size": "big"}}]})",
         R"({"children": [{"children": [3]}]})",
+        R"({"children": [{"name": 1}]})",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

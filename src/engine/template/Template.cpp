@@ -80,7 +80,10 @@ std::string Check(const Json& j, const std::string& where) {
         }
         for (size_t i = 0; i < kids.size(); ++i) {
             const Json& kid = kids[i];
-            const std::string name = kid.is_object() ? kid.value("name", std::string()) : std::string();
+            // The child's own check reports a name that is not a text; here it only labels the path.
+            const auto named = kid.is_object() ? kid.find("name") : kid.end();
+            const std::string name =
+                named != kid.end() && named->is_string() ? named->get<std::string>() : "";
             const std::string fault = Check(kid, where + "/" + (name.empty() ? std::to_string(i) : name));
             if (!fault.empty()) {
                 return fault;

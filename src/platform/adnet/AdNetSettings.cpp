@@ -1,6 +1,9 @@
 #include "platform/adnet/AdNetSettings.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
+#include <utility>
 
 #include "platform/services/PlatformSettings.h"
 
@@ -13,7 +16,23 @@ constexpr Format kFormats[] = {Format::Banner, Format::Interstitial, Format::Rew
 template <typename T>
 T ReadNumber(const nlohmann::json& json, const char* key, T fallback) {
     const auto found = json.find(key);
-    return found != json.end() && found->is_number() ? found->get<T>() : fallback;
+    if (found == json.end() || !found->is_number()) {
+        return fallback;
+    }
+    if constexpr (std::is_integral_v<T>) {
+        // A number the integer cannot hold would not convert safely; the fallback stands.
+        if (found->is_number_unsigned()) {
+            return std::in_range<T>(found->get<uint64_t>()) ? found->get<T>() : fallback;
+        }
+        if (found->is_number_integer()) {
+            return std::in_range<T>(found->get<int64_t>()) ? found->get<T>() : fallback;
+        }
+        const double value = found->get<double>();
+        const bool fits = value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                          value < static_cast<double>(std::numeric_limits<T>::max());
+        return fits ? static_cast<T>(value) : fallback;
+    }
+    return found->get<T>();
 }
 
 std::string ReadText(const nlohmann::json& json, const char* key, const std::string& fallback) {

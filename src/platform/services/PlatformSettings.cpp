@@ -5,6 +5,14 @@
 #include "platform/files/Files.h"
 
 namespace platform {
+namespace {
+
+// Integers and fractions count as one kind: a developer may write 1 where 1.0 was the default.
+bool SameKind(const nlohmann::json& value, const nlohmann::json& fallback) {
+    return (value.is_number() && fallback.is_number()) || value.type() == fallback.type();
+}
+
+}  // namespace
 
 std::string PlatformSettingsPath() {
     return engine::GetResources().PersistentPath("platform.json");
@@ -34,7 +42,17 @@ nlohmann::json PlatformSection(const std::string& name, const nlohmann::json& de
     if (changed && !WriteFileAtomic(path, file.dump(2) + "\n")) {
         engine::LogWarning("platform.json could not be written: " + path);
     }
-    return section;
+    // The stand-ins read their keys as the type of the default; a value of another type is
+    // answered with the default and left in the file for the developer to correct.
+    nlohmann::json answer = section;
+    for (const auto& [key, value] : defaults.items()) {
+        if (!SameKind(answer[key], value)) {
+            engine::LogWarning("platform.json: '" + name + "." + key + "' has the wrong type; using " +
+                               value.dump());
+            answer[key] = value;
+        }
+    }
+    return answer;
 }
 
 }  // namespace platform

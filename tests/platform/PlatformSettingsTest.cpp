@@ -1,0 +1,62 @@
+#include "platform/services/PlatformSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TempFolder.h"
+#include "engine/Resources.h"
+#include "platform/adnet/AdNetSettings.h"
+#include "platform/files/Files.h"
+
+namespace {
+
+// platform.json in a folder of its own, as the persistent folder.
+class PlatformSettingsTest : public testing::Test {
+protected:
+    PlatformSettingsTest() {
+        engine::SetResources(engine::Resources(folder.Path(), folder.Path(), folder.Path()));
+    }
+    ~PlatformSettingsTest() override { engine::SetResources(engine::Resources(".", ".", ".")); }
+
+    void Write(const std::string& text) {
+        ASSERT_TRUE(platform::WriteFileAtomic(platform::PlatformSettingsPath(), text));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(PlatformSettingsTest, ValuesOfTheWrongTypeAnswerWithTheDefaultAndStayInTheFile) {
+    Write(R"({"s": {"flag": "yes", "name": 5, "count": 2.5, "rate": 3}})");
+    const nlohmann::json section =
+        platform::PlatformSection("s", {{"flag", true}, {"name", "x"}, {"count", 1}, {"rate", 0.5}});
+    EXPECT_EQ(section["flag"], true);
+    EXPECT_EQ(section["name"], "x");
+    // Numbers of either kind are kept.
+    EXPECT_EQ(section["count"], 2.5);
+    EXPECT_EQ(section["rate"], 3);
+    // What the developer wrote is left for them to correct.
+    EXPECT_EQ(nlohmann::json::parse(*platform::ReadFile(platform::PlatformSettingsPath()))["s"]["flag"],
+              "yes");
+}
+
+TEST_F(PlatformSettingsTest, AdNetworkNumbersOutOfRangeKeepTheirDefaults) {
+    const uint64_t seed = platform::adnet::AdNetSettings().seed;
+    const struct {
+        std::string text;
+        uint64_t seed;
+    } cases[] = {
+        {R"({"ad_network": {"seed": 1e300}})", seed},
+        {R"({"ad_network": {"seed": -1}})", seed},
+        {R"({"ad_network": {"seed": -1.5}})", seed},
+        {R"({"ad_network": {"seed": 18446744073709551615}})", 18446744073709551615u},
+        {R"({"ad_network": {"seed": 42.0}})", 42},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Write(c.text);
+        EXPECT_EQ(platform::adnet::AdNetSettings::Load().seed, c.seed);
+    }
+}
+
+}  // namespace
