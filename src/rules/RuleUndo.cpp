@@ -35,9 +35,13 @@ void DataSolitaireRule::Undo(const Move& move) {
         std::reverse(cards.begin(), cards.end());
         drawSlot->UndoOnCardMoved();
         SetCardListFlip(cards, false);
-        UndoCardMove(cards, deckSlot->GetPosition(), table::Durations::kUndoDraw, [this, cards] {
-            deckSlot->AddCards(cards);
+        // The cards join the stock before they fly and the stock stays busy until they land, so
+        // that no draw, reset or save can pass them on the way.
+        deckSlot->slotState = SlotState::animation;
+        deckSlot->AddCards(cards);
+        UndoCardMove(cards, deckSlot->GetPosition(), table::Durations::kUndoDraw, [this] {
             deckSlot->SetRefresh();
+            deckSlot->slotState = SlotState::none;
         });
         return;
     }

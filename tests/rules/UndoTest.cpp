@@ -101,4 +101,22 @@ TEST_F(UndoTest, UndoWithNoMoveDoesNothing) {
     EXPECT_FALSE(rule.UndoLastMove());
 }
 
+TEST_F(UndoTest, WhileAnUndoneDrawFliesBackTheStockTakesNoOtherMove) {
+    host.draw3 = true;
+    Lay("stock: 5h 3c 7d\nwaste: 9d");
+    Tap("7d");
+    Settle();
+    ASSERT_EQ(Show("stock"), "");
+    ASSERT_TRUE(rule.UndoLastMove());
+    app.Step();
+    EXPECT_FALSE(rule.TryResetDeckCard()) << "the stock is not empty, its cards are on their way";
+    Settle();
+    EXPECT_EQ(Show("stock"), "5h 3c 7d");
+    EXPECT_EQ(Show("waste"), "9d");
+    EXPECT_TRUE(Moves().empty());
+    EXPECT_EQ(host.moves, 0);
+    EXPECT_TRUE(host.canClick);
+    EXPECT_TRUE(rule.deckSlot->IsIdle());
+}
+
 }  // namespace
