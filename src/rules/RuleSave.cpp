@@ -29,16 +29,24 @@ void DataSolitaireRule::SetCardListFlip(const std::vector<UICard*>& cards, bool 
 void DataSolitaireRule::SaveCardList() {
     data::DataGameUser* user = data::DataGameUser::Instance();
     user->ClearSavedCardList();
-    bool tableEmpty = deckSlot->Count() == 0 && drawSlot->Count() == 0;
+    // Cards in the player's hand are saved back on their pile, where a refused drop would put them.
+    auto cardsOf = [](const UISlot& slot) {
+        std::vector<UICard*> cards = slot.cardList;
+        if (slot.slotState == SlotState::drag) {
+            cards.insert(cards.end(), slot.moveCtrl.cardList.begin(), slot.moveCtrl.cardList.end());
+        }
+        return cards;
+    };
+    bool tableEmpty = cardsOf(*deckSlot).empty() && cardsOf(*drawSlot).empty();
     for (const UIPlaySlot* play : playSlot) {
-        tableEmpty = tableEmpty && play->Count() == 0;
+        tableEmpty = tableEmpty && cardsOf(*play).empty();
     }
     if (tableEmpty) {
         return;
     }
     std::vector<std::vector<int32_t>> codes;
-    auto add = [&codes](const UISlot& slot) {
-        const std::vector<int> list = GetUCInCard(slot.cardList);
+    auto add = [&codes, &cardsOf](const UISlot& slot) {
+        const std::vector<int> list = GetUCInCard(cardsOf(slot));
         codes.emplace_back(list.begin(), list.end());
     };
     add(*deckSlot);
@@ -52,7 +60,7 @@ void DataSolitaireRule::SaveCardList() {
     std::vector<std::vector<bool>> flips;
     for (const UIPlaySlot* play : playSlot) {
         std::vector<bool> column;
-        for (const UICard* card : play->cardList) {
+        for (const UICard* card : cardsOf(*play)) {
             column.push_back(card->flip);
         }
         flips.push_back(std::move(column));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/DataGameUser.h"
 #include "rules/SavedTable.h"
 #include "rules/TableFixture.h"
@@ -133,6 +135,34 @@ TEST_F(SaveTest, ASavedTableOfTheWrongShapeIsDiscarded) {
         EXPECT_TRUE(log.Contains("saved table discarded"));
         EXPECT_TRUE(Saved().savedCardListUC.empty());
         EXPECT_EQ(rule.deckSlot->Count() + rule.playSlot[0]->Count(), 0);
+    }
+}
+
+// A pause can come while cards are in the player's hand or flying back to the stock; the saved
+// table still holds all 52, the held ones back where they came from.
+TEST_F(SaveTest, CardsInHandOrInFlightAreSavedInTheirPile) {
+    const struct {
+        const char* name;
+        std::function<void()> start;
+    } cases[] = {
+        {"a run in hand", [this] { rule.playSlot[6]->OnUICardDrag(Card("Js")); }},
+        {"a waste card in hand", [this] { rule.drawSlot->OnUICardDrag(Card("Jh")); }},
+        {"an undone draw on its way",
+         [this] {
+             Tap("9c");
+             Settle();
+             rule.UndoLastMove();
+             app.Step();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay(Full(kMidGame));
+        const std::string before = Everything();
+        c.start();
+        rule.SaveCardList();
+        ASSERT_TRUE(Restore());
+        EXPECT_EQ(Everything(), before);
     }
 }
 
