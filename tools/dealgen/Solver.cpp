@@ -17,6 +17,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kFirstRestartNodes = 20'000;
+
+// Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
+// Relaxed: every move of the relaxed game (see `playAsTwin`), which can only prove a loss.
+enum class SearchKind { Focused, Complete, Relaxed };
 constexpr int kRestartJitter = 25;
 
 // One search step: a move, or a move together with the move that makes it worth playing.
@@ -143,7 +147,8 @@ void addPairsOnto(MoveList& list, const SolverState& s, int drawCount, const Sol
 // - a card back from a foundation: a card must then be laid on it.
 // The focused move set plays these singly, and part of a run only when the card it uncovers can
 // go to its foundation; it finds most wins much sooner but proves nothing when it fails.
-void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool focused, int c) {
+void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, SearchKind kind, int c) {
+    bool focused = kind == SearchKind::Focused;
     const SolverColumn& column = s.columns[c];
     for (int base = column.down; base < column.size; ++base) {
         int count = column.size - base;
@@ -172,14 +177,15 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool
                 continue;
             }
             int uncovered = column.cards[base - 1];
-            bool uncoveredGoesUp = s.foundation[suitOf(uncovered)] == rankOf(uncovered) - 1;
+            int uncoveredGoesTo = foundationFor(s, uncovered, kind == SearchKind::Relaxed);
+            bool uncoveredGoesUp = uncoveredGoesTo >= 0;
             if (focused) {
                 if (uncoveredGoesUp)
                     list.add(first, 20);
                 continue;
             }
             if (uncoveredGoesUp)
-                list.addPair(first, MoveList::move(MoveKind::ColumnToFoundation, c, 0, 1), 75);
+                list.addPair(first, MoveList::move(MoveKind::ColumnToFoundation, c, uncoveredGoesTo, 1), 75);
             SolverState next = s;
             applyMove(next, first);
             addPairsOnto(list, next, drawCount, first, c, 20);
@@ -187,25 +193,28 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool
     }
 }
 
-void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& list) {
+void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveList& list) {
+    bool focused = kind == SearchKind::Focused;
+    bool relaxed = kind == SearchKind::Relaxed;
     for (int c = 0; c < kColumnCount; ++c) {
         const SolverColumn& column = s.columns[c];
         if (column.size == 0)
             continue;
-        int top = column.top();
-        if (s.foundation[suitOf(top)] == rankOf(top) - 1) {
+        int suit = foundationFor(s, column.top(), relaxed);
+        if (suit >= 0) {
             bool turns = column.size - 1 == column.down && column.down > 0;
-            list.add(MoveKind::ColumnToFoundation, c, 0, 1, turns ? 100 + column.down : 70);
+            list.add(MoveKind::ColumnToFoundation, c, suit, 1, turns ? 100 + column.down : 70);
         }
-        addColumnRunMoves(list, s, drawCount, focused, c);
+        addColumnRunMoves(list, s, drawCount, kind, c);
     }
     uint32_t reachable = reachableTalon(s, drawCount);
     for (int i = 0; i < s.talonSize; ++i) {
         if ((reachable >> i & 1u) == 0)
             continue;
         int card = s.talon[i];
-        if (s.foundation[suitOf(card)] == rankOf(card) - 1)
-            list.add(MoveKind::TalonToFoundation, i, 0, 1, 80);
+        int suit = foundationFor(s, card, relaxed);
+        if (suit >= 0)
+            list.add(MoveKind::TalonToFoundation, i, suit, 1, 80);
         if (drawCount != 1 || focused) {
             addColumnTargets(list, s, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
             continue;
@@ -246,9 +255,9 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
 
 class Search {
 public:
-    Search(int drawCount, bool focused, const SolveLimits& limits, int shuffle = 0, uint64_t seed = 0)
+    Search(int drawCount, SearchKind kind, const SolveLimits& limits, int shuffle = 0, uint64_t seed = 0)
         : drawCount_(drawCount),
-          focused_(focused),
+          kind_(kind),
           shuffle_(shuffle),
           random_(seed),
           limits_(limits),
@@ -261,17 +270,37 @@ public:
 
 private:
     void play(SolverState& s, const SolverMove& move) {
+        if (kind_ == SearchKind::Relaxed) {
+            playRelaxed(s, move);
+            return;
+        }
         applyMove(s, move);
         path_.push_back(move);
     }
 
+    // A card played to its twin's foundation goes up as that twin.
+    static void playRelaxed(SolverState& s, const SolverMove& move) {
+        if (move.kind == MoveKind::ColumnToFoundation) {
+            int card = s.columns[move.from].top();
+            if (suitOf(card) != move.to)
+                playAsTwin(s, card);
+        }
+        applyMove(s, move);
+    }
+
+    SolverMove toFoundation(MoveKind kind, int from, int card, const SolverState& s) const {
+        int suit = foundationFor(s, card, kind_ == SearchKind::Relaxed);
+        return {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(suit), 1};
+    }
+
     void playSafeMoves(SolverState& s) {
+        bool relaxed = kind_ == SearchKind::Relaxed;
         bool moved = true;
         while (moved) {
             moved = false;
             for (int c = 0; c < kColumnCount; ++c) {
-                if (s.columns[c].size > 0 && isSafeToFoundation(s, s.columns[c].top())) {
-                    play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), 0, 1});
+                if (s.columns[c].size > 0 && isSafeToFoundation(s, s.columns[c].top(), relaxed)) {
+                    play(s, toFoundation(MoveKind::ColumnToFoundation, c, s.columns[c].top(), s));
                     moved = true;
                 }
             }
@@ -279,8 +308,8 @@ private:
             if (drawCount_ != 1)
                 continue;
             for (int i = 0; i < s.talonSize; ++i) {
-                if (isSafeToFoundation(s, s.talon[i])) {
-                    play(s, {MoveKind::TalonToFoundation, static_cast<uint8_t>(i), 0, 1});
+                if (isSafeToFoundation(s, s.talon[i], relaxed)) {
+                    play(s, toFoundation(MoveKind::TalonToFoundation, i, s.talon[i], s));
                     moved = true;
                     break;
                 }
@@ -335,7 +364,9 @@ private:
         }
         // The focused restarts keep every waste length apart: merging them reorders those
         // short searches enough to lose wins that the deal files were found with.
-        TranspositionTable::Insert seen = table_.insert(stateKey(s, drawCount_, !focused_));
+        uint64_t key = kind_ == SearchKind::Relaxed ? relaxedStateKey(s, drawCount_)
+                                                    : stateKey(s, drawCount_, kind_ != SearchKind::Focused);
+        TranspositionTable::Insert seen = table_.insert(key);
         if (seen == TranspositionTable::Insert::Full)
             aborted_ = true;
         if (seen != TranspositionTable::Insert::Added) {
@@ -343,7 +374,7 @@ private:
             return Entered::Leaf;
         }
         list_.clear();
-        generateMoves(s, drawCount_, focused_, list_);
+        generateMoves(s, drawCount_, kind_, list_);
         if (list_.overflowed())
             aborted_ = true;
         if (shuffle_ > 0)
@@ -390,7 +421,7 @@ private:
     };
 
     int drawCount_;
-    bool focused_;
+    SearchKind kind_;
     int shuffle_;
     Random random_;
     SolveLimits limits_;
@@ -406,6 +437,22 @@ private:
     std::vector<Frame> frames_;
 };
 
+bool provesLoss(Search& relaxed, const SolverState& initial) {
+    return !relaxed.run(initial) && !relaxed.aborted();
+}
+
+// The limits left after `spentNodes` and the time since `start`, divided by `parts`.
+SolveLimits shareOfTheRest(const SolveLimits& limits, uint64_t spentNodes, Clock::time_point start,
+                           int parts) {
+    SolveLimits rest = limits;
+    rest.maxNodes = (limits.maxNodes - std::min(spentNodes, limits.maxNodes)) / static_cast<uint64_t>(parts);
+    if (limits.maxMilliseconds > 0) {
+        double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        rest.maxMilliseconds = std::max(limits.maxMilliseconds - spent, 1.0) / parts;
+    }
+    return rest;
+}
+
 }  // namespace
 
 const char* toString(Verdict verdict) {
@@ -420,6 +467,16 @@ const char* toString(Verdict verdict) {
     return "unknown";
 }
 
+SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits) {
+    Clock::time_point start = Clock::now();
+    Search relaxed(drawCount, SearchKind::Relaxed, limits);
+    SolveResult result;
+    result.verdict = provesLoss(relaxed, initialState(deal)) ? Verdict::Lost : Verdict::Unknown;
+    result.nodes = relaxed.nodes();
+    result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return result;
+}
+
 SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
     SolverState initial = initialState(deal);
@@ -430,7 +487,7 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
         return result;
     }
     // Short searches over the focused moves first, each restart in another order with twice the
-    // budget, then the complete search with what is left.
+    // budget, then the relaxed and the complete search with what is left.
     uint64_t quickNodes = limits.maxNodes / 2;
     double quickMilliseconds = limits.maxMilliseconds / 2;
     uint64_t spentNodes = 0;
@@ -445,7 +502,7 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
                 break;
             quick.maxMilliseconds = quickMilliseconds - spent;
         }
-        Search focused(drawCount, true, quick, round == 0 ? 0 : kRestartJitter, round);
+        Search focused(drawCount, SearchKind::Focused, quick, round == 0 ? 0 : kRestartJitter, round);
         won = focused.run(initial);
         spentNodes += focused.nodes();
         if (won)
@@ -457,20 +514,24 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
         result.verdict = Verdict::Won;
         result.nodes = spentNodes;
     } else {
-        SolveLimits rest = limits;
-        rest.maxNodes = limits.maxNodes - std::min(spentNodes, limits.maxNodes);
-        if (limits.maxMilliseconds > 0) {
-            double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            rest.maxMilliseconds = std::max(limits.maxMilliseconds - spent, 1.0);
-        }
-        Search complete(drawCount, false, rest);
-        if (complete.run(initial)) {
-            result.verdict = Verdict::Won;
-            result.moves = expandSolution(initial, drawCount, complete.path());
+        // The relaxed game next: face-up twins no longer multiply its states, so a loss is often
+        // proven there far sooner. Whatever it leaves open goes to the complete search.
+        Search relaxed(drawCount, SearchKind::Relaxed, shareOfTheRest(limits, spentNodes, start, 2));
+        bool relaxedLost = provesLoss(relaxed, initial);
+        spentNodes += relaxed.nodes();
+        if (relaxedLost) {
+            result.verdict = Verdict::Lost;
         } else {
-            result.verdict = complete.aborted() ? Verdict::Unknown : Verdict::Lost;
+            Search complete(drawCount, SearchKind::Complete, shareOfTheRest(limits, spentNodes, start, 1));
+            if (complete.run(initial)) {
+                result.verdict = Verdict::Won;
+                result.moves = expandSolution(initial, drawCount, complete.path());
+            } else {
+                result.verdict = complete.aborted() ? Verdict::Unknown : Verdict::Lost;
+            }
+            spentNodes += complete.nodes();
         }
-        result.nodes = spentNodes + complete.nodes();
+        result.nodes = spentNodes;
     }
     result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return result;
