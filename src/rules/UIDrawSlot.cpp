@@ -13,7 +13,7 @@ void UIDrawSlot::Init(int uniqueCode, int slotType) {
 }
 
 void UIDrawSlot::OnCardClick(UICard& card, int /*index*/) {
-    if (!card.flip || slotState == SlotState::drag || Peek() != &card) {
+    if (!card.flip || !IsIdle() || Peek() != &card) {
         return;
     }
     UISlot* target = rule_.GetAvailableSlot(card);

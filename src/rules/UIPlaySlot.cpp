@@ -15,7 +15,7 @@ void UIPlaySlot::Init(int uniqueCode, int slotType) {
 }
 
 void UIPlaySlot::OnCardClick(UICard& card, int index) {
-    if (!card.flip || slotState == SlotState::drag) {
+    if (!card.flip || !IsIdle()) {
         return;
     }
     UISlot* target = index == Count() - 1 ? rule_.GetAvailableSlot(card) : rule_.GetAvailablePlaySlot(card);

@@ -7,7 +7,7 @@
 namespace rules {
 
 void UIWinSlot::OnCardClick(UICard& card, int /*index*/) {
-    if (!card.flip || slotState == SlotState::drag || Peek() != &card) {
+    if (!card.flip || !IsIdle() || Peek() != &card) {
         return;
     }
     UISlot* target = rule_.GetAvailableSlot(card);

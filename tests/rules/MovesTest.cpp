@@ -208,4 +208,35 @@ TEST_F(MovesTest, ADraggedFaceDownCardStaysInItsPile) {
     EXPECT_EQ(Show("c1"), "-5d 9h");
 }
 
+// A second quick tap lands on a card that is still flying; the pile it flies to is busy and
+// takes no tap, so its flight ends and the table never stays busy.
+TEST_F(MovesTest, ACardTappedWhileItStillFliesStaysOnItsWay) {
+    const struct {
+        const char* name;
+        const char* table;
+        const char* first;  // the tap that starts the flight
+        const char* card;   // tapped again in flight
+        const char* pile;
+        const char* shown;
+    } cases[] = {
+        {"a drawn card", "stock: 8h\nc1: 9s", "8h", "8h", "waste", "8h"},
+        {"a card sent to a column", "waste: 8h\nc1: 9s\nc2: 9c", "8h", "8h", "c1", "9s 8h"},
+        {"a card sent home", "f1: Ah\nc1: -Ks 2h\nc2: 3s", "2h", "2h", "f1", "Ah 2h"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay(c.table);
+        Tap(c.first);
+        ASSERT_FALSE(Pile(c.pile).IsIdle());
+        Tap(c.card);
+        Settle();
+        EXPECT_EQ(Show(c.pile), c.shown);
+        EXPECT_EQ(Moves().size(), 1u);
+        EXPECT_TRUE(host.canClick);
+        for (int uc = 0; uc <= 12; ++uc) {
+            EXPECT_EQ(rule.GetSlotState(uc), SlotState::none) << uc;
+        }
+    }
+}
+
 }  // namespace
