@@ -8,10 +8,12 @@ constexpr engine::Vec2 kOffScreen{1000, 1000};
 }
 
 DataSolitaireRule::~DataSolitaireRule() {
-    // The cards' flights call back into the piles: they end with the table.
-    for (const engine::Node::Ref& card : cardNodes_) {
-        if (card) {
-            card->Destroy();
+    // The cards' flights and the hints' timers call back into the table: they end with it.
+    for (const auto* nodes : {&cardNodes_, &hintNodes_}) {
+        for (const engine::Node::Ref& node : *nodes) {
+            if (node) {
+                node->Destroy();
+            }
         }
     }
 }

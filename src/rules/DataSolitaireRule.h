@@ -100,11 +100,14 @@ private:
     void DealOrder(const std::vector<UICard*>& order);
     void ShowHintCard(UICard& card, engine::Vec2 target, float boxHeight);
     void ShowHintRun(const std::vector<UICard*>& run, const UIPlaySlot& to);
+    void KeepHintNode(engine::Node& node);
     static UISlot* SlotOf(const UICard& card);
 
     TableHost* host_ = nullptr;
     std::vector<std::unique_ptr<UISlot>> slots_;
     std::vector<engine::Node::Ref> cardNodes_;
+    // Ghost cards and hint boxes of the hints still showing; their timers call back here.
+    std::vector<engine::Node::Ref> hintNodes_;
 };
 
 }  // namespace rules

@@ -38,13 +38,19 @@ void DataSolitaireRule::Hint() {
         }
     }
     engine::Node* parent = deckSlot->parentTrans ? deckSlot->parentTrans : tableTrans;
-    table::UIHintBox::Create(parent, kHintBoxHeight).Delete(table::Durations::kStockHint, [this] {
-        host_->SetCanHint(true);
-    });
+    table::UIHintBox box = table::UIHintBox::Create(parent, kHintBoxHeight);
+    KeepHintNode(*box.node());
+    box.Delete(table::Durations::kStockHint, [this] { host_->SetCanHint(true); });
+}
+
+void DataSolitaireRule::KeepHintNode(engine::Node& node) {
+    std::erase_if(hintNodes_, [](const engine::Node::Ref& kept) { return !kept; });
+    hintNodes_.push_back(node.GetRef());
 }
 
 void DataSolitaireRule::ShowHintCard(UICard& card, engine::Vec2 target, float boxHeight) {
     UICard* copy = UICard::CreateGhost(card, tableTrans);
+    KeepHintNode(*copy->node());
     if (boxHeight > 0) {
         table::UIHintBox::Create(copy->node(), boxHeight);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "rules/TableFixture.h"
 
 namespace {
@@ -191,6 +193,34 @@ TEST_F(HelpsTest, FoundationEffectsFollowTheSuitOfTheirCards) {
     Settle();
     EXPECT_EQ(rule.winSlot[0]->uiPokerDown.get(), first) << "the same suit replays its effect";
     EXPECT_EQ(first->playCount(), 2);
+}
+
+// The game screen may end its table while a hint still shows; the ghost and the box go with
+// the table and their timers never call back into it.
+TEST_F(HelpsTest, AHintEndsWithItsTable) {
+    for (const bool withAce : {true, false}) {
+        SCOPED_TRACE(withAce ? "a ghost card" : "the stock box");
+        RecordingHost otherHost;
+        engine::Node* other = tableNode->CreateChild("otherTable");
+        auto otherRule = std::make_unique<rules::DataSolitaireRule>();
+        otherHost.owner = other;
+        otherHost.rule = otherRule.get();
+        otherRule->Init(other, otherHost);
+        if (withAce) {
+            table::UICard* ace = otherRule->CardByCode(Code("Ah"));
+            ace->Flip(true, false);
+            otherRule->playSlot[0]->AddCard(ace);
+        }
+        otherRule->Hint();
+        app.RunFor(0.1);
+        ASSERT_FALSE(otherHost.canHint);
+        otherRule.reset();
+        app.RunFor(1.5);
+        EXPECT_FALSE(otherHost.canHint);
+        for (const auto& child : other->children()) {
+            EXPECT_TRUE(child->IsDestroyed()) << child->name();
+        }
+    }
 }
 
 }  // namespace
