@@ -150,7 +150,9 @@ void DataSolitaireRule::ResetDeckCard() {
 
 bool DataSolitaireRule::TryResetDeckCard() {
     engine::Log("BtnResetDeckCard");
-    if (!host_->CanClick() || !host_->IsPlayingGame() || deckSlot->Count() > 0 || drawSlot->Count() == 0) {
+    // A waste card in hand would come back on top of a reset stock's cards.
+    if (!host_->CanClick() || !host_->IsPlayingGame() || deckSlot->Count() > 0 || drawSlot->Count() == 0 ||
+        !drawSlot->IsIdle()) {
         return false;
     }
     host_->PlayAudio("se_resetdeckcard");

@@ -64,7 +64,7 @@ public:
     UISlot* GetDropSlot(const UICard& card) const;
     void ResetDeckCard();
     // The reset button's work: only when cards accept input, a game is on, the stock is empty
-    // and the waste is not. True when the stock was reset.
+    // and the waste is neither empty nor busy. True when the stock was reset.
     bool TryResetDeckCard();
 
     // Undo.

@@ -239,4 +239,17 @@ TEST_F(MovesTest, ACardTappedWhileItStillFliesStaysOnItsWay) {
     }
 }
 
+// A second finger on the reset button while the waste's top card is in hand.
+TEST_F(MovesTest, TheStockIsNotResetWhileAWasteCardIsInHand) {
+    Lay("waste: 5h 3c 7d\nc1: 9s");
+    rule.drawSlot->OnUICardDrag(Card("7d"));
+    ASSERT_EQ(rule.drawSlot->slotState, SlotState::drag);
+    EXPECT_FALSE(rule.TryResetDeckCard());
+    rule.drawSlot->OnUICardDrop(Card("7d"));
+    Settle();
+    EXPECT_EQ(Show("waste"), "5h 3c 7d");
+    EXPECT_EQ(Show("stock"), "");
+    EXPECT_TRUE(Moves().empty());
+}
+
 }  // namespace
