@@ -79,23 +79,6 @@ TEST(KnownVerdicts, EarlierProofsStillHold) {
     }
 }
 
-// Letting face-up twins stand in for each other must never lose a winnable deal. Drawing three
-// it still loses every known loss; drawing one the relaxed game wins one of them.
-TEST(KnownVerdicts, RelaxedGameNeverLosesAWinnableDeal) {
-    for (const Known& known : kKnown) {
-        Deal deal = fixtures::parse(known.line);
-        for (const auto& [draw, verdict] :
-             {std::pair{3, known.drawingThree}, std::pair{1, known.drawingOne}}) {
-            SolveResult relaxed = solveRelaxed(deal, draw);
-            if (verdict == Verdict::Won) {
-                EXPECT_NE(relaxed.verdict, Verdict::Lost) << "draw " << draw << ": " << known.line;
-            } else if (draw == 3) {
-                EXPECT_EQ(relaxed.verdict, Verdict::Lost) << known.line;
-            }
-        }
-    }
-}
-
 TEST(KnownVerdicts, DeadEndCheckNeverRefusesAWinnableDeal) {
     for (size_t i = 0; i < std::size(kKnown); ++i) {
         const Known& known = kKnown[i];

@@ -17,10 +17,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kFirstRestartNodes = 20'000;
-
-// Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
-// Relaxed: every move of the relaxed game (see `playAsTwin`), which can only prove a loss.
-enum class SearchKind { Focused, Complete, Relaxed };
 constexpr int kRestartJitter = 25;
 
 // One search step: a move, or a move together with the move that makes it worth playing.
@@ -147,8 +143,7 @@ void addPairsOnto(MoveList& list, const SolverState& s, int drawCount, const Sol
 // - a card back from a foundation: a card must then be laid on it.
 // The focused move set plays these singly, and part of a run only when the card it uncovers can
 // go to its foundation; it finds most wins much sooner but proves nothing when it fails.
-void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, SearchKind kind, int c) {
-    bool focused = kind == SearchKind::Focused;
+void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool focused, int c) {
     const SolverColumn& column = s.columns[c];
     for (int base = column.down; base < column.size; ++base) {
         int count = column.size - base;
@@ -177,15 +172,14 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, Sear
                 continue;
             }
             int uncovered = column.cards[base - 1];
-            int uncoveredGoesTo = foundationFor(s, uncovered, kind == SearchKind::Relaxed);
-            bool uncoveredGoesUp = uncoveredGoesTo >= 0;
+            bool uncoveredGoesUp = s.foundation[suitOf(uncovered)] == rankOf(uncovered) - 1;
             if (focused) {
                 if (uncoveredGoesUp)
                     list.add(first, 20);
                 continue;
             }
             if (uncoveredGoesUp)
-                list.addPair(first, MoveList::move(MoveKind::ColumnToFoundation, c, uncoveredGoesTo, 1), 75);
+                list.addPair(first, MoveList::move(MoveKind::ColumnToFoundation, c, 0, 1), 75);
             SolverState next = s;
             applyMove(next, first);
             addPairsOnto(list, next, drawCount, first, c, 20);
@@ -193,28 +187,25 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, Sear
     }
 }
 
-void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveList& list) {
-    bool focused = kind == SearchKind::Focused;
-    bool relaxed = kind == SearchKind::Relaxed;
+void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& list) {
     for (int c = 0; c < kColumnCount; ++c) {
         const SolverColumn& column = s.columns[c];
         if (column.size == 0)
             continue;
-        int suit = foundationFor(s, column.top(), relaxed);
-        if (suit >= 0) {
+        int top = column.top();
+        if (s.foundation[suitOf(top)] == rankOf(top) - 1) {
             bool turns = column.size - 1 == column.down && column.down > 0;
-            list.add(MoveKind::ColumnToFoundation, c, suit, 1, turns ? 100 + column.down : 70);
+            list.add(MoveKind::ColumnToFoundation, c, 0, 1, turns ? 100 + column.down : 70);
         }
-        addColumnRunMoves(list, s, drawCount, kind, c);
+        addColumnRunMoves(list, s, drawCount, focused, c);
     }
     uint32_t reachable = reachableTalon(s, drawCount);
     for (int i = 0; i < s.talonSize; ++i) {
         if ((reachable >> i & 1u) == 0)
             continue;
         int card = s.talon[i];
-        int suit = foundationFor(s, card, relaxed);
-        if (suit >= 0)
-            list.add(MoveKind::TalonToFoundation, i, suit, 1, 80);
+        if (s.foundation[suitOf(card)] == rankOf(card) - 1)
+            list.add(MoveKind::TalonToFoundation, i, 0, 1, 80);
         if (drawCount != 1 || focused) {
             addColumnTargets(list, s, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
             continue;
@@ -255,9 +246,9 @@ void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveLis
 
 class Search {
 public:
-    Search(int drawCount, SearchKind kind, const SolveLimits& limits, int shuffle = 0, uint64_t seed = 0)
+    Search(int drawCount, bool focused, const SolveLimits& limits, int shuffle = 0, uint64_t seed = 0)
         : drawCount_(drawCount),
-          kind_(kind),
+          focused_(focused),
           shuffle_(shuffle),
           random_(seed),
           limits_(limits),
@@ -270,37 +261,17 @@ public:
 
 private:
     void play(SolverState& s, const SolverMove& move) {
-        if (kind_ == SearchKind::Relaxed) {
-            playRelaxed(s, move);
-            return;
-        }
         applyMove(s, move);
         path_.push_back(move);
     }
 
-    // A card played to its twin's foundation goes up as that twin.
-    static void playRelaxed(SolverState& s, const SolverMove& move) {
-        if (move.kind == MoveKind::ColumnToFoundation) {
-            int card = s.columns[move.from].top();
-            if (suitOf(card) != move.to)
-                playAsTwin(s, card);
-        }
-        applyMove(s, move);
-    }
-
-    SolverMove toFoundation(MoveKind kind, int from, int card, const SolverState& s) const {
-        int suit = foundationFor(s, card, kind_ == SearchKind::Relaxed);
-        return {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(suit), 1};
-    }
-
     void playSafeMoves(SolverState& s) {
-        bool relaxed = kind_ == SearchKind::Relaxed;
         bool moved = true;
         while (moved) {
             moved = false;
             for (int c = 0; c < kColumnCount; ++c) {
-                if (s.columns[c].size > 0 && isSafeToFoundation(s, s.columns[c].top(), relaxed)) {
-                    play(s, toFoundation(MoveKind::ColumnToFoundation, c, s.columns[c].top(), s));
+                if (s.columns[c].size > 0 && isSafeToFoundation(s, s.columns[c].top())) {
+                    play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), 0, 1});
                     moved = true;
                 }
             }
@@ -308,8 +279,8 @@ private:
             if (drawCount_ != 1)
                 continue;
             for (int i = 0; i < s.talonSize; ++i) {
-                if (isSafeToFoundation(s, s.talon[i], relaxed)) {
-                    play(s, toFoundation(MoveKind::TalonToFoundation, i, s.talon[i], s));
+                if (isSafeToFoundation(s, s.talon[i])) {
+                    play(s, {MoveKind::TalonToFoundation, static_cast<uint8_t>(i), 0, 1});
                     moved = true;
                     break;
                 }
@@ -364,9 +335,7 @@ private:
         }
         // The focused restarts keep every waste length apart: merging them reorders those
         // short searches enough to lose wins that the deal files were found with.
-        uint64_t key = kind_ == SearchKind::Relaxed ? relaxedStateKey(s, drawCount_)
-                                                    : stateKey(s, drawCount_, kind_ != SearchKind::Focused);
-        TranspositionTable::Insert seen = table_.insert(key);
+        TranspositionTable::Insert seen = table_.insert(stateKey(s, drawCount_, !focused_));
         if (seen == TranspositionTable::Insert::Full)
             aborted_ = true;
         if (seen != TranspositionTable::Insert::Added) {
@@ -374,7 +343,7 @@ private:
             return Entered::Leaf;
         }
         list_.clear();
-        generateMoves(s, drawCount_, kind_, list_);
+        generateMoves(s, drawCount_, focused_, list_);
         if (list_.overflowed())
             aborted_ = true;
         if (shuffle_ > 0)
@@ -421,7 +390,7 @@ private:
     };
 
     int drawCount_;
-    SearchKind kind_;
+    bool focused_;
     int shuffle_;
     Random random_;
     SolveLimits limits_;
@@ -437,22 +406,6 @@ private:
     std::vector<Frame> frames_;
 };
 
-bool provesLoss(Search& relaxed, const SolverState& initial) {
-    return !relaxed.run(initial) && !relaxed.aborted();
-}
-
-// The limits left after `spentNodes` and the time since `start`, divided by `parts`.
-SolveLimits shareOfTheRest(const SolveLimits& limits, uint64_t spentNodes, Clock::time_point start,
-                           int parts) {
-    SolveLimits rest = limits;
-    rest.maxNodes = (limits.maxNodes - std::min(spentNodes, limits.maxNodes)) / static_cast<uint64_t>(parts);
-    if (limits.maxMilliseconds > 0) {
-        double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        rest.maxMilliseconds = std::max(limits.maxMilliseconds - spent, 1.0) / parts;
-    }
-    return rest;
-}
-
 }  // namespace
 
 const char* toString(Verdict verdict) {
@@ -467,16 +420,6 @@ const char* toString(Verdict verdict) {
     return "unknown";
 }
 
-SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits) {
-    Clock::time_point start = Clock::now();
-    Search relaxed(drawCount, SearchKind::Relaxed, limits);
-    SolveResult result;
-    result.verdict = provesLoss(relaxed, initialState(deal)) ? Verdict::Lost : Verdict::Unknown;
-    result.nodes = relaxed.nodes();
-    result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return result;
-}
-
 SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
     SolverState initial = initialState(deal);
@@ -487,7 +430,7 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
         return result;
     }
     // Short searches over the focused moves first, each restart in another order with twice the
-    // budget, then the relaxed and the complete search with what is left.
+    // budget, then the complete search with what is left.
     uint64_t quickNodes = limits.maxNodes / 2;
     double quickMilliseconds = limits.maxMilliseconds / 2;
     uint64_t spentNodes = 0;
@@ -502,7 +445,7 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
                 break;
             quick.maxMilliseconds = quickMilliseconds - spent;
         }
-        Search focused(drawCount, SearchKind::Focused, quick, round == 0 ? 0 : kRestartJitter, round);
+        Search focused(drawCount, true, quick, round == 0 ? 0 : kRestartJitter, round);
         won = focused.run(initial);
         spentNodes += focused.nodes();
         if (won)
@@ -514,24 +457,20 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
         result.verdict = Verdict::Won;
         result.nodes = spentNodes;
     } else {
-        // The relaxed game next: face-up twins no longer multiply its states, so a loss is often
-        // proven there far sooner. Whatever it leaves open goes to the complete search.
-        Search relaxed(drawCount, SearchKind::Relaxed, shareOfTheRest(limits, spentNodes, start, 2));
-        bool relaxedLost = provesLoss(relaxed, initial);
-        spentNodes += relaxed.nodes();
-        if (relaxedLost) {
-            result.verdict = Verdict::Lost;
-        } else {
-            Search complete(drawCount, SearchKind::Complete, shareOfTheRest(limits, spentNodes, start, 1));
-            if (complete.run(initial)) {
-                result.verdict = Verdict::Won;
-                result.moves = expandSolution(initial, drawCount, complete.path());
-            } else {
-                result.verdict = complete.aborted() ? Verdict::Unknown : Verdict::Lost;
-            }
-            spentNodes += complete.nodes();
+        SolveLimits rest = limits;
+        rest.maxNodes = limits.maxNodes - std::min(spentNodes, limits.maxNodes);
+        if (limits.maxMilliseconds > 0) {
+            double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            rest.maxMilliseconds = std::max(limits.maxMilliseconds - spent, 1.0);
         }
-        result.nodes = spentNodes;
+        Search complete(drawCount, false, rest);
+        if (complete.run(initial)) {
+            result.verdict = Verdict::Won;
+            result.moves = expandSolution(initial, drawCount, complete.path());
+        } else {
+            result.verdict = complete.aborted() ? Verdict::Unknown : Verdict::Lost;
+        }
+        result.nodes = spentNodes + complete.nodes();
     }
     result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return result;

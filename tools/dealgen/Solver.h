@@ -29,9 +29,4 @@ struct SolveResult {
 // Decides a deal with every card known and unlimited passes through the stock.
 SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits = {});
 
-// Searches only the relaxed game, in which face-up twins may stand in for each other: lost when
-// it cannot be won, otherwise unknown. `solve` runs it between its restarts and its complete
-// search.
-SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits = {});
-
 }  // namespace dealgen

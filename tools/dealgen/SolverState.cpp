@@ -106,34 +106,8 @@ bool isWon(const SolverState& state) {
     return std::all_of(state.foundation.begin(), state.foundation.end(), [](uint8_t n) { return n == 13; });
 }
 
-int twinOf(int card) {
-    return (card + 26) % kCardCount;
-}
-
-bool isFaceUpInColumns(const SolverState& state, int card) {
-    for (const SolverColumn& column : state.columns) {
-        for (int k = column.down; k < column.size; ++k) {
-            if (column.cards[k] == card)
-                return true;
-        }
-    }
-    return false;
-}
-
-int foundationFor(const SolverState& state, int card, bool relaxed) {
-    int rank = rankOf(card);
-    if (state.foundation[suitOf(card)] == rank - 1)
-        return suitOf(card);
-    int twin = twinOf(card);
-    if (relaxed && state.foundation[suitOf(twin)] == rank - 1 && isFaceUpInColumns(state, card) &&
-        isFaceUpInColumns(state, twin))
-        return suitOf(twin);
-    return -1;
-}
-
-bool isSafeToFoundation(const SolverState& state, int card, bool relaxed) {
-    int target = foundationFor(state, card, relaxed);
-    return target >= 0 && restsOnFoundation(state, cardOf(target, rankOf(card)));
+bool isSafeToFoundation(const SolverState& state, int card) {
+    return state.foundation[suitOf(card)] == rankOf(card) - 1 && restsOnFoundation(state, card);
 }
 
 bool restsOnFoundation(const SolverState& state, int card) {
@@ -167,32 +141,6 @@ uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle)
     bool onCycle = state.pos % drawCount == 0 || state.pos == state.talonSize;
     uint64_t pos = drawCount == 1 || (mergeResetCycle && onCycle) ? 0 : state.pos;
     return key ^ mix(talon << 5 | pos);
-}
-
-void playAsTwin(SolverState& state, int card) {
-    for (SolverColumn& column : state.columns) {
-        for (int k = column.down; k < column.size; ++k) {
-            if (column.cards[k] == card || column.cards[k] == twinOf(card))
-                column.cards[k] = static_cast<uint8_t>(twinOf(column.cards[k]));
-        }
-    }
-}
-
-uint64_t relaxedStateKey(const SolverState& state, int drawCount) {
-    uint64_t faceUp = 0;
-    for (const SolverColumn& column : state.columns) {
-        for (int k = column.down; k < column.size; ++k)
-            faceUp |= 1ULL << column.cards[k];
-    }
-    SolverState merged = state;
-    for (SolverColumn& column : merged.columns) {
-        for (int k = column.down; k < column.size; ++k) {
-            int card = column.cards[k];
-            if ((faceUp >> twinOf(card) & 1) != 0)
-                column.cards[k] = static_cast<uint8_t>(cardOf(suitOf(card) & 1, rankOf(card)));
-        }
-    }
-    return stateKey(merged, drawCount, true);
 }
 
 }  // namespace dealgen
