@@ -71,6 +71,22 @@ void AdAdmob::RetryLater(Work request) {
     }
 }
 
+void AdAdmob::LoadLatest(adnet::Format format, const std::string& unit, int AdAdmob::*requests,
+                         LoadedHandler loaded) {
+    const int request = ++(this->*requests);
+    std::weak_ptr<AdBase> weak = Weak();
+    AdNetClient::Instance().LoadFullScreen(
+        format, unit,
+        [weak, request, requests, loaded](std::shared_ptr<adnet::FullScreenAd> ad,
+                                          std::optional<adnet::AdError> error) {
+            OnMainLoop(weak, [request, requests, loaded, ad, error](AdAdmob& item) {
+                if (request == item.*requests) {
+                    (item.*loaded)(ad, error);
+                }
+            });
+        });
+}
+
 void AdAdmob::SendPaidInfoMsgEvent(const adnet::AdValue& value, const adnet::ResponseInfo& info,
                                    const std::string& adFormat, const std::string& adUnit) {
     const AdValue paid = ToAdValue(value);

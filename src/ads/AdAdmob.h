@@ -72,7 +72,13 @@ protected:
                               const std::string& adUnit);
 
 private:
+    using LoadedHandler = void (AdAdmob::*)(std::shared_ptr<platform::adnet::FullScreenAd>,
+                                            const std::optional<platform::adnet::AdError>&);
     void RetryLater(Work request);
+    // Starts a load whose answer reaches `loaded` on the main loop unless a newer request of the
+    // same format (counted in `requests`) has replaced it.
+    void LoadLatest(platform::adnet::Format format, const std::string& unit, int AdAdmob::*requests,
+                    LoadedHandler loaded);
     void OnInterstitialLoaded(std::shared_ptr<platform::adnet::FullScreenAd> ad,
                               const std::optional<platform::adnet::AdError>& error);
     void AttachInterstitialListener(platform::adnet::FullScreenAd& ad);

@@ -22,17 +22,8 @@ void AdAdmob::OnRequestInterstitial() {
     }
     interstitialLoaded = false;
     analytics::HalberdMsg::SendAdReqMsg(AdFormat::Interstitial);
-    const int request = ++interstitialRequests;
-    std::weak_ptr<AdBase> weak = Weak();
-    AdNetClient::Instance().LoadFullScreen(
-        adnet::Format::Interstitial, idInterstitail,
-        [weak, request](std::shared_ptr<adnet::FullScreenAd> ad, std::optional<adnet::AdError> error) {
-            OnMainLoop(weak, [request, ad, error](AdAdmob& item) {
-                if (request == item.interstitialRequests) {
-                    item.OnInterstitialLoaded(ad, error);
-                }
-            });
-        });
+    LoadLatest(adnet::Format::Interstitial, idInterstitail, &AdAdmob::interstitialRequests,
+               &AdAdmob::OnInterstitialLoaded);
 }
 
 void AdAdmob::OnInterstitialLoaded(std::shared_ptr<adnet::FullScreenAd> ad,

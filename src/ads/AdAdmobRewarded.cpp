@@ -29,17 +29,7 @@ void AdAdmob::OnRequestVideo() {
         rewardVideo.reset();
     }
     analytics::HalberdMsg::SendAdReqMsg(AdFormat::RewardVideo);
-    const int request = ++videoRequests;
-    std::weak_ptr<AdBase> weak = Weak();
-    AdNetClient::Instance().LoadFullScreen(
-        adnet::Format::Rewarded, idVideo,
-        [weak, request](std::shared_ptr<adnet::FullScreenAd> ad, std::optional<adnet::AdError> error) {
-            OnMainLoop(weak, [request, ad, error](AdAdmob& item) {
-                if (request == item.videoRequests) {
-                    item.OnVideoLoaded(ad, error);
-                }
-            });
-        });
+    LoadLatest(adnet::Format::Rewarded, idVideo, &AdAdmob::videoRequests, &AdAdmob::OnVideoLoaded);
 }
 
 void AdAdmob::OnVideoLoaded(std::shared_ptr<adnet::FullScreenAd> ad,
@@ -164,17 +154,8 @@ void AdAdmob::OnRequestRVInti() {
         rewardedInterstitialAd->Destroy();
         rewardedInterstitialAd.reset();
     }
-    const int request = ++rvintiRequests;
-    std::weak_ptr<AdBase> weak = Weak();
-    AdNetClient::Instance().LoadFullScreen(
-        adnet::Format::RewardedInterstitial, idRVInti,
-        [weak, request](std::shared_ptr<adnet::FullScreenAd> ad, std::optional<adnet::AdError> error) {
-            OnMainLoop(weak, [request, ad, error](AdAdmob& item) {
-                if (request == item.rvintiRequests) {
-                    item.OnRVIntiLoaded(ad, error);
-                }
-            });
-        });
+    LoadLatest(adnet::Format::RewardedInterstitial, idRVInti, &AdAdmob::rvintiRequests,
+               &AdAdmob::OnRVIntiLoaded);
 }
 
 void AdAdmob::OnRVIntiLoaded(std::shared_ptr<adnet::FullScreenAd> ad,
