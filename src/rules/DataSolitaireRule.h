@@ -81,7 +81,8 @@ public:
     void SortDeckCardList();
     void AutoPlayOneMove();
     UICard* GetMagicWandCard();
-    void PlayMagicWandAni(UICard* card);
+    // False, with nothing moved, when the card or its foundation is no longer free to take.
+    bool PlayMagicWandAni(UICard* card);
     bool CheckIsWin() const;
     void DisappearCard();
 

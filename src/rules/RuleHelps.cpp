@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "rules/DataSolitaireRule.h"
 #include "table/Durations.h"
 #include "table/UIHintBox.h"
@@ -130,6 +131,9 @@ UICard* DataSolitaireRule::GetMagicWandCard() {
     magicWandToSlot = nullptr;
     UICard* chosen = nullptr;
     for (UIPlaySlot* play : playSlot) {
+        if (!play->IsIdle()) {
+            continue;
+        }
         for (UICard* card : play->cardList) {
             if (card->flip) {
                 continue;
@@ -147,11 +151,13 @@ UICard* DataSolitaireRule::GetMagicWandCard() {
     return chosen;
 }
 
-void DataSolitaireRule::PlayMagicWandAni(UICard* card) {
+bool DataSolitaireRule::PlayMagicWandAni(UICard* card) {
     UIWinSlot* target = magicWandToSlot;
     UISlot* source = card ? SlotOf(*card) : nullptr;
-    if (!target || !source) {
-        return;
+    // The table may have changed since the search, during the wand's own animation.
+    if (!target || !source || !source->IsIdle() || card->flip || !target->CanDropCard(*card)) {
+        engine::LogWarning("magic wand: the card or its foundation is busy or taken");
+        return false;
     }
     host_->StartTimeCountDown();
     card->Flip(true, false);
@@ -160,15 +166,20 @@ void DataSolitaireRule::PlayMagicWandAni(UICard* card) {
                            source->cardList.end());
     source->SetRefresh();
     target->AddCard(card);
+    // The move counts from the start, so that a save during the flight keeps it; the foundation
+    // takes nothing else until the card lands.
+    target->slotState = SlotState::animation;
+    history.Add(CreateMove(0, 0, 0, false, 0, false));
+    host_->AddMove(1);
+    host_->AddScore(1, true);
     card->Move(target->GetPosition(), table::Durations::kWandFlight, 0, [this, card, target, source] {
+        target->slotState = SlotState::none;
         host_->PlayAudio("se_placewincard");
         target->PlayParticle(card->suit);
         target->SetRefresh();
         source->RecordOpenCard();
-        host_->AddMove(1);
-        host_->AddScore(1, true);
     });
-    history.Add(CreateMove(0, 0, 0, false, 0, false));
+    return true;
 }
 
 bool DataSolitaireRule::CheckIsWin() const {

@@ -33,6 +33,10 @@ void UISlot::OnCardDrag(UICard& card, int index) {
     }
     slotState = SlotState::drag;
     moveCtrl.SetCardList(PopCards(Count() - index));
+    // A card still closing up or being dealt would keep flying away from the finger.
+    for (UICard* held : moveCtrl.cardList) {
+        held->StopFlight();
+    }
 }
 
 void UISlot::OnCardDraging(UICard& card, engine::Vec2 delta) {

@@ -58,6 +58,10 @@ void UIWinSlot::AddCards(const std::vector<UICard*>& cards) {
 }
 
 bool UIWinSlot::CanDropCard(const UICard& card) const {
+    // A held or arriving card is not on the pile yet: a busy foundation would be judged without it.
+    if (!IsIdle()) {
+        return false;
+    }
     const UICard* top = Peek();
     if (!top) {
         return card.rank == 1;

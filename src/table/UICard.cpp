@@ -262,6 +262,12 @@ void UICard::StopAnimations() {
     SetBeginCardScale();
 }
 
+void UICard::StopFlight() {
+    if (move_) {
+        move_->Kill();
+    }
+}
+
 void UICard::PlayShake() {
     if (stage_) {
         stage_->PlayAudio("se_errowcard");

@@ -62,6 +62,8 @@ public:
     void SetBeginCardScale();
     // Ends any flight, turn-over or shake at once, leaving the card where it is.
     void StopAnimations();
+    // Ends the flight alone, without its completion; the card stays where it is.
+    void StopFlight();
     void PlayShake();
     static void PlayShake(const std::vector<UICard*>& cards);
     void Delete();

@@ -161,6 +161,28 @@ TEST_F(HelpsTest, TheWandLiftsTheLowestBuriedCardThatAFoundationTakes) {
     }
 }
 
+// A foundation or a column in the player's hand is busy: the wand neither searches it nor, when
+// it became busy during the wand's own animation, lifts onto or out of it.
+TEST_F(HelpsTest, TheWandLeavesBusyPilesAlone) {
+    Lay("f1: Ah\nc1: -As 9d");
+    rule.winSlot[0]->OnUICardDrag(Card("Ah"));
+    EXPECT_EQ(rule.GetMagicWandCard(), &Card("As"));
+    EXPECT_EQ(rule.magicWandToSlot, rule.winSlot[1]);
+
+    Lay("c1: -As 9d\nc2: -Ad 9s");
+    rule.playSlot[0]->OnUICardDrag(Card("9d"));
+    EXPECT_EQ(rule.GetMagicWandCard(), &Card("Ad"));
+    rule.playSlot[1]->OnUICardDrag(Card("9s"));
+    EXPECT_FALSE(rule.PlayMagicWandAni(&Card("Ad")));
+    rule.playSlot[0]->OnUICardDrop(Card("9d"));
+    rule.playSlot[1]->OnUICardDrop(Card("9s"));
+    Settle();
+    EXPECT_EQ(Show("c1"), "-As 9d");
+    EXPECT_EQ(Show("c2"), "-Ad 9s");
+    EXPECT_EQ(Show("f1"), "");
+    EXPECT_EQ(host.moves, 0);
+}
+
 TEST_F(HelpsTest, WithNoLiftableCardTheWandFindsNothing) {
     Lay("f1: Ac\nc1: -3c 9s\nc2: -Kh 9d");
     EXPECT_EQ(rule.GetMagicWandCard(), nullptr);

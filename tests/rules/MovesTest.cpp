@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <random>
+
 #include "rules/TableFixture.h"
 
 namespace {
@@ -178,14 +183,74 @@ TEST_F(MovesTest, ARefusedDropFliesBackAndPlaysNothing) {
     EXPECT_TRUE(Moves().empty());
 }
 
-TEST_F(MovesTest, ADropBackOnItsOwnFoundationCountsAsAMove) {
-    Lay("f1: Ah 2h\nc1: 9s");
-    DragTo("2h", "f1", {0, 0});
+// A pile in hand is busy, so a card let go over its own pile is given back: no move, no points.
+TEST_F(MovesTest, ADropBackOnItsOwnPileCountsNoMove) {
+    const struct {
+        const char* table;
+        const char* card;
+        const char* pile;
+        const char* shown;
+    } cases[] = {
+        {"f1: Ah 2h\nc1: 9s", "2h", "f1", "Ah 2h"},
+        {"c1: -5d 9h 8s\nc2: Kd", "9h", "c1", "-5d 9h 8s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pile);
+        Lay(c.table);
+        host.score = 100;
+        host.moves = 0;
+        const engine::Vec2 before = Card(c.card).GetPosition();
+        DragTo(c.card, c.pile, {0, 0});
+        Settle();
+        EXPECT_EQ(Show(c.pile), c.shown);
+        EXPECT_EQ(Card(c.card).GetPosition(), before);
+        EXPECT_TRUE(Moves().empty());
+        EXPECT_EQ(host.moves, 0);
+        EXPECT_EQ(host.score, 100);
+    }
+}
+
+// One finger holds a foundation's only ace; another ace reaches the table by a second finger.
+TEST_F(MovesTest, AFoundationInHandTakesNoOtherCard) {
+    const struct {
+        const char* name;
+        bool drop;
+        const char* f2;
+        const char* c1;
+    } cases[] = {
+        {"a tapped ace goes to the next foundation", false, "As", "Kd"},
+        {"an ace dropped on it flies back", true, "", "-Kd As"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay("f1: Ah\nc1: -Kd As\nc2: 9c");
+        rule.winSlot[0]->OnUICardDrag(Card("Ah"));
+        ASSERT_EQ(rule.winSlot[0]->slotState, SlotState::drag);
+        if (c.drop) {
+            DragTo("As", "f1", {0, 0});
+        } else {
+            Tap("As");
+        }
+        Settle();
+        rule.winSlot[0]->OnUICardDrop(Card("Ah"));
+        Settle();
+        EXPECT_EQ(Show("f1"), "Ah");
+        EXPECT_EQ(Show("f2"), c.f2);
+        EXPECT_EQ(Show("c1"), c.c1);
+        EXPECT_EQ(Card("Ah").parentSlot, rule.winSlot[0]);
+    }
+}
+
+// The waste closes up for 0.3 s after its top card leaves; its new top card is taken at once.
+TEST_F(MovesTest, ACardPickedUpInFlightFollowsTheFinger) {
+    Lay("waste: 5h 3c 8h\nc1: 9s\nc2: 4d");
+    Tap("8h");
+    ASSERT_TRUE(Card("3c").IsMoving());
+    DragTo("3c", "c2");
     Settle();
-    EXPECT_EQ(Show("f1"), "Ah 2h");
-    ASSERT_EQ(Moves().size(), 1u);
-    EXPECT_EQ(Moves()[0], CreateMove(2, 2, 1, false, 0, true));
-    EXPECT_EQ(host.moves, 1);
+    EXPECT_EQ(Show("c2"), "4d 3c");
+    EXPECT_EQ(Show("waste"), "5h");
+    EXPECT_EQ(Moves().size(), 2u);
 }
 
 TEST_F(MovesTest, TheScoreNeverFallsBelowZeroAndUndoGivesTheWholeMoveBack) {
@@ -250,6 +315,140 @@ TEST_F(MovesTest, TheStockIsNotResetWhileAWasteCardIsInHand) {
     EXPECT_EQ(Show("waste"), "5h 3c 7d");
     EXPECT_EQ(Show("stock"), "");
     EXPECT_TRUE(Moves().empty());
+}
+
+// Two fingers at random over a whole dealt table, with the wand, undo and reset between their
+// touches: after every frame each of the 52 cards lies in exactly one pile (or in the hand of the
+// pile it was taken from) and every foundation runs up from its ace in one suit.
+class TwoFingerTest : public TableFixture {
+protected:
+    void ExpectSoundTable(const std::string& when) {
+        std::map<const table::UICard*, int> seen;
+        for (int uc = 0; uc <= 12; ++uc) {
+            const rules::UISlot& slot = *rule.GetSlotByUC(uc);
+            for (const table::UICard* card : slot.cardList) {
+                ++seen[card];
+                EXPECT_EQ(card->parentSlot, &slot) << when;
+            }
+            if (slot.slotState == SlotState::drag) {
+                for (const table::UICard* card : slot.moveCtrl.cardList) {
+                    ++seen[card];
+                }
+            }
+        }
+        ASSERT_EQ(seen.size(), 52u) << when;
+        for (const auto& [card, times] : seen) {
+            ASSERT_EQ(times, 1) << Name(*card) << " " << when;
+        }
+        for (const rules::UIWinSlot* win : rule.winSlot) {
+            for (size_t i = 0; i < win->cardList.size(); ++i) {
+                ASSERT_EQ(win->cardList[i]->rank, static_cast<int>(i) + 1) << when;
+                ASSERT_EQ(win->cardList[i]->suit, win->cardList[0]->suit) << when;
+            }
+        }
+    }
+
+    // Half the time a card that a tap would move somewhere, else any card in sight.
+    table::UICard* AnyCardOnTable(std::mt19937& random) {
+        std::vector<table::UICard*> shown;
+        std::vector<table::UICard*> movable;
+        for (table::UICard* card : rule.allCards) {
+            if (card->IsCardActive() && card->parentSlot) {
+                shown.push_back(card);
+                if (card->flip && rule.GetAvailableSlot(*card)) {
+                    movable.push_back(card);
+                }
+            }
+        }
+        const auto& from = movable.empty() || random() % 2 == 0 ? shown : movable;
+        return from[random() % from.size()];
+    }
+
+    engine::Vec2 AnyPileTop(std::mt19937& random) {
+        const rules::UISlot& pile = *rule.GetSlotByUC(static_cast<int>(random() % 13));
+        const engine::Vec2 at = pile.Peek() ? pile.Peek()->GetPosition() : pile.GetPosition();
+        return platform::HeadlessApp::ScreenPoint(*tableNode, at + engine::Vec2{0, -20});
+    }
+};
+
+TEST_F(TwoFingerTest, NoTouchLeavesACardOutsideEveryPile) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::vector<int> order(52);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        // The aces on top of the first four columns, so that the foundations fill from the start.
+        const int aceTops[] = {0, 2, 5, 9};
+        for (int suit = 0; suit < 4; ++suit) {
+            std::iter_swap(std::find(order.begin(), order.end(), rules::CardCode(suit + 1, 1)),
+                           order.begin() + aceTops[suit]);
+        }
+        rule.Clear();
+        rule.history.Clear();
+        host.playing = true;
+        host.draw3 = seed % 2 == 0;
+        rule.Deal(order);
+        engine::Vec2 at[2];
+        bool down[2] = {false, false};
+        for (int step = 0; step < 400 && !HasFatalFailure(); ++step) {
+            const int finger = static_cast<int>(random() % 2);
+            const int action = static_cast<int>(random() % 9);
+            switch (action) {
+                case 0:
+                case 1:
+                    if (!down[finger]) {
+                        at[finger] = Grip(*AnyCardOnTable(random));
+                        app.PointerDown(at[finger], finger);
+                        down[finger] = true;
+                    } else {
+                        at[finger] = action == 0 ? AnyPileTop(random) : at[finger] + engine::Vec2{15, 15};
+                        app.PointerMove(at[finger], finger);
+                    }
+                    break;
+                case 2:
+                case 3:
+                    if (down[finger]) {
+                        app.PointerUp(at[finger], finger);
+                        down[finger] = false;
+                    } else {
+                        const engine::Vec2 p = Grip(*AnyCardOnTable(random));
+                        app.PointerDown(p, finger);
+                        app.Step();
+                        app.PointerUp(p, finger);
+                    }
+                    break;
+                case 4:
+                    if (table::UICard* card = rule.GetMagicWandCard()) {
+                        rule.PlayMagicWandAni(card);
+                    }
+                    break;
+                case 5:
+                    rule.UndoLastMove();
+                    break;
+                case 6:
+                    host.BtnResetDeckCard();
+                    break;
+                default:
+                    app.RunFor(0.02 * static_cast<double>(random() % 12));
+                    break;
+            }
+            app.Step();
+            ExpectSoundTable("step " + std::to_string(step) + " action " + std::to_string(action));
+        }
+        for (int finger = 0; finger < 2; ++finger) {
+            if (down[finger]) {
+                app.PointerUp(at[finger], finger);
+            }
+        }
+        app.Step();
+        Settle();
+        ExpectSoundTable("at the end");
+        for (int uc = 0; uc <= 12; ++uc) {
+            EXPECT_EQ(rule.GetSlotState(uc), SlotState::none) << uc;
+        }
+        EXPECT_TRUE(host.canClick);
+    }
 }
 
 }  // namespace

@@ -166,4 +166,22 @@ TEST_F(SaveTest, CardsInHandOrInFlightAreSavedInTheirPile) {
     }
 }
 
+// The wand's card flies for 0.2 s; a pause then keeps the lifted card home and its move and points.
+TEST_F(SaveTest, ASaveDuringTheWandsFlightKeepsItsMoveAndScore) {
+    Lay(Full("f1: As\nc1: -2s 9d\nc2: 8c"));
+    host.score = 100;
+    host.moves = 4;
+    rules::UICard* lifted = rule.GetMagicWandCard();
+    ASSERT_EQ(lifted, &Card("2s"));
+    ASSERT_TRUE(rule.PlayMagicWandAni(lifted));
+    app.Step();
+    ASSERT_TRUE(lifted->IsMoving());
+    rule.SaveCardList();
+    ASSERT_TRUE(Restore());
+    EXPECT_EQ(Show("f1"), "As 2s");
+    EXPECT_EQ(Show("c1"), "9d");
+    EXPECT_EQ(host.moves, 5);
+    EXPECT_EQ(host.score, 120);
+}
+
 }  // namespace
