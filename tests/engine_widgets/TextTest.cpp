@@ -117,4 +117,41 @@ TEST_F(TextTest, SmallerRunsShareTheLineBottom) {
     EXPECT_FLOAT_EQ(cmds[1].fontPixels, 10);
 }
 
+TEST_F(TextTest, ShrinksToTheLargestWholeSizeThatFitsOnlyWhenAllowed) {
+    struct Case {
+        const char* text;
+        float size;
+        float minSize;
+        Vec2 box;
+        float fitted;
+        bool fits;
+    };
+    const Case cases[] = {
+        // 0.55 em a character: ten characters at 36 are 198 wide; at 37 the word would be cut.
+        {"abcdefghij", 40, 20, {200, 60}, 36, true},
+        {"abcdefghij", 40, 0, {200, 60}, 40, false},
+        {"abcdefghij", 40, 38, {200, 60}, 38, false},
+        // Mark-up sizes shrink with the text: 3.3 em wide, so 24 fits 80.
+        {"ab<size=60>cd</size>", 30, 10, {80, 100}, 24, true},
+        // Too high: two lines of 1.2 em must fit 48, so 20.
+        {"ab cd", 30, 10, {40, 48}, 20, true},
+        {"ab", 30, 10, {100, 100}, 30, true},
+    };
+    for (const Case& c : cases) {
+        engine::Text* t = Label(c.text, c.size, c.box);
+        t->SetMinFontSize(c.minSize);
+        EXPECT_FLOAT_EQ(t->FittedFontSize(m), c.fitted) << c.text << " min " << c.minSize;
+        EXPECT_EQ(t->Fits(m), c.fits) << c.text << " min " << c.minSize;
+    }
+}
+
+TEST_F(TextTest, DrawsAShrunkTextAtItsFittedSize) {
+    engine::Text* t = Label("ab<size=60>cd</size>", 30, {80, 100});
+    t->SetMinFontSize(10);
+    const auto cmds = TextCommands();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_FLOAT_EQ(cmds[0].fontPixels, 24);
+    EXPECT_FLOAT_EQ(cmds[1].fontPixels, 48);
+}
+
 }  // namespace

@@ -92,11 +92,24 @@ void Text::SetLineSpacing(float spacing) {
     }
 }
 
-std::vector<TextRun> Text::Runs() const {
-    if (!richText_) {
-        return {{text_, fontSize_, color()}};
+void Text::SetMinFontSize(float size) {
+    if (minFontSize_ != size) {
+        minFontSize_ = size;
+        MarkSceneDirty();
     }
-    return ParseMarkup(text_, fontSize_, color());
+}
+
+std::vector<TextRun> Text::Runs(float size) const {
+    if (!richText_) {
+        return {{text_, size, color()}};
+    }
+    std::vector<TextRun> runs = ParseMarkup(text_, fontSize_, color());
+    if (size != fontSize_ && fontSize_ > 0) {
+        for (TextRun& run : runs) {
+            run.size *= size / fontSize_;
+        }
+    }
+    return runs;
 }
 
 float Text::PreferredWidth() const {
@@ -109,7 +122,7 @@ float Text::PreferredHeight() const {
 
 float Text::PreferredWidth(TextMeasurer& measurer) const {
     float widest = 0;
-    for (const TextLine& line : LayoutText(Runs(), fontSize_, 0, lineSpacing_, measurer)) {
+    for (const TextLine& line : LayoutText(Runs(fontSize_), fontSize_, 0, lineSpacing_, measurer)) {
         widest = std::max(widest, line.width);
     }
     return widest;
@@ -124,8 +137,45 @@ float Text::PreferredHeight(TextMeasurer& measurer) const {
 }
 
 std::vector<TextLine> Text::Lines(TextMeasurer& measurer) const {
+    return LinesAt(FittedFontSize(measurer), measurer);
+}
+
+std::vector<TextLine> Text::LinesAt(float size, TextMeasurer& measurer) const {
     const float width = wrap_ && node() ? node()->Size().x : 0;
-    return LayoutText(Runs(), fontSize_, wrap_ ? std::max(width, 0.001f) : 0, lineSpacing_, measurer);
+    return LayoutText(Runs(size), size, wrap_ ? std::max(width, 0.001f) : 0, lineSpacing_, measurer);
+}
+
+bool Text::LinesFit(const std::vector<TextLine>& lines) const {
+    if (!node()) {
+        return true;
+    }
+    // Half a unit of slack for the rounding of measured widths.
+    constexpr float kSlack = 0.5f;
+    const Vec2 box = node()->Size();
+    float height = 0;
+    for (const TextLine& line : lines) {
+        if (line.cutWord || line.width > box.x + kSlack) {
+            return false;
+        }
+        height += line.height;
+    }
+    return height <= box.y + kSlack;
+}
+
+float Text::FittedFontSize(TextMeasurer& measurer) const {
+    if (minFontSize_ <= 0 || minFontSize_ >= fontSize_ || text_.empty()) {
+        return fontSize_;
+    }
+    for (float size = fontSize_; size > minFontSize_; size = std::max(minFontSize_, size - 1)) {
+        if (LinesFit(LinesAt(size, measurer))) {
+            return size;
+        }
+    }
+    return minFontSize_;
+}
+
+bool Text::Fits(TextMeasurer& measurer) const {
+    return LinesFit(Lines(measurer));
 }
 
 void Text::Load(const nlohmann::json& f) {
@@ -135,6 +185,7 @@ void Text::Load(const nlohmann::json& f) {
     SetWrap(f.value("wrap", wrap_));
     SetRichText(f.value("richText", richText_));
     SetLineSpacing(f.value("lineSpacing", lineSpacing_));
+    SetMinFontSize(f.value("minFontSize", minFontSize_));
     HorizontalAlign h = horizontal_;
     VerticalAlign v = vertical_;
     if (f.contains("horizontalAlign")) {

@@ -12,8 +12,9 @@ enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
 // A label: text in one font size and colour, with the `<size=N>` and `<color=#..>` mark-up,
-// aligned inside the node's rect and wrapped at its width. Sizes are in layout units. Text
-// never shrinks to fit; what does not fit runs over the rect.
+// aligned inside the node's rect and wrapped at its width. Sizes are in layout units. A text
+// with a `minFontSize` shrinks, down to that size, until it fits its rect; any other text keeps
+// its size and what does not fit runs over the rect.
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
@@ -31,6 +32,9 @@ public:
     void SetRichText(bool rich);
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing);
+    // 0: the text never shrinks.
+    float minFontSize() const { return minFontSize_; }
+    void SetMinFontSize(float size);
 
     // The width of the widest line without wrapping, and the height of the text wrapped at the
     // rect's current width; measured by the engine's platform.
@@ -40,14 +44,23 @@ public:
     float PreferredWidth(TextMeasurer& measurer) const;
     float PreferredHeight(TextMeasurer& measurer) const;
 
-    // Lines as they are drawn inside the current rect.
+    // Lines as they are drawn inside the current rect, at the fitted size.
     std::vector<TextLine> Lines(TextMeasurer& measurer) const;
+    // The size the text is drawn at: the font size, or for a text that may shrink the largest
+    // whole size down to minFontSize at which it fits (minFontSize when none does).
+    float FittedFontSize(TextMeasurer& measurer) const;
+    // Whether the lines at the fitted size stay inside the rect: not higher, no line wider,
+    // and no word cut because it was wider than a line.
+    bool Fits(TextMeasurer& measurer) const;
 
     void Load(const nlohmann::json& fields) override;
     void Draw(DrawContext& ctx) const override;
 
 private:
-    std::vector<TextRun> Runs() const;
+    // Runs at `size` in place of the font size; mark-up sizes scale with it.
+    std::vector<TextRun> Runs(float size) const;
+    std::vector<TextLine> LinesAt(float size, TextMeasurer& measurer) const;
+    bool LinesFit(const std::vector<TextLine>& lines) const;
 
     std::string text_;
     float fontSize_ = 30;
@@ -56,6 +69,7 @@ private:
     bool wrap_ = true;
     bool richText_ = true;
     float lineSpacing_ = 1;
+    float minFontSize_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/widgets/TextLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -136,6 +137,7 @@ private:
             std::vector<Char> next = line_;
             next.push_back(c);
             if (!Fits(Width(next)) && HasVisible(line_)) {
+                cut_ = true;
                 Wrap();
                 next = {c};
             }
@@ -181,6 +183,7 @@ private:
             out.runs.push_back(std::move(placed));
         }
         out.height = height * lineSpacing_;
+        out.cutWord = std::exchange(cut_, false);
         lines_.push_back(std::move(out));
         line_.clear();
     }
@@ -193,6 +196,7 @@ private:
     std::vector<Char> line_;
     std::vector<TextLine> lines_;
     bool wrapped_ = false;
+    bool cut_ = false;
 };
 
 }  // namespace

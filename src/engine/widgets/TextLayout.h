@@ -21,6 +21,8 @@ struct TextLine {
     std::vector<PlacedRun> runs;
     float width = 0;
     float height = 0;
+    // The line ends inside a word that was wider than a whole line.
+    bool cutWord = false;
 };
 
 // Breaks runs into lines no wider than `maxWidth` (0 or less: only at line feeds). Lines break
