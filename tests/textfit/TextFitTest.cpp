@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/template/Template.h"
+#include "engine/widgets/ScrollRect.h"
+#include "engine/widgets/Text.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/Fonts.h"
+#include "settings/Language.h"
+#include "settings/LocalizationPackage.h"
+#include "settings/LocalizedText.h"
+#include "support/TestEnv.h"
+
+// Every text element of every template of the game, laid out on the 720x1280 reference screen
+// with the game's fonts in each of the eleven languages: it must fit its box (a text may shrink
+// only when its template gives it a minFontSize) and, when it is shown, stay on the screen.
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kLanguageNames[settings::kLanguageCount] = {
+    "English", "SimplifiedChinese", "TraditionalChinese", "French",    "German", "Korean", "Portuguese",
+    "Russian", "Spanish",           "Japanese",           "Indonesian"};
+
+std::vector<std::string> TemplateNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(KLONDIKE_ASSETS_DIR) / "Prefabs")) {
+        if (entry.path().extension() == ".json") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool ParsesAsJson(const std::string& name) {
+    std::ifstream in(fs::path(KLONDIKE_ASSETS_DIR) / "Prefabs" / (name + ".json"));
+    return nlohmann::json::accept(in);
+}
+
+std::string PathOf(const engine::Node* node, const engine::Node* root) {
+    std::string path = node->name();
+    for (const engine::Node* n = node->parent(); n && n != root; n = n->parent()) {
+        path = n->name() + "/" + path;
+    }
+    return path;
+}
+
+bool InsideScrollContent(const engine::Node* node) {
+    for (const engine::Node* n = node->parent(); n; n = n->parent()) {
+        if (n->GetComponent<engine::ScrollRect>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where a text of this element goes: its term in a language, or the template's own text.
+struct Sample {
+    std::string text;
+    std::string where;  // language and key, for the failure message
+};
+
+class TextFitTest : public TestEnv, public testing::WithParamInterface<std::string> {
+protected:
+    TextFitTest() {
+        settings::RegisterSettingsComponents();
+        engine::ClearTemplateCache();
+    }
+
+    std::vector<Sample> SamplesOf(const engine::Text& text) {
+        const auto* localized = text.node()->GetComponent<settings::LocalizedText>();
+        if (!localized || localized->key.empty()) {
+            return {{text.text(), "its own text"}};
+        }
+        std::vector<std::string> keys = {localized->key};
+        keys.insert(keys.end(), localized->otherKeys.begin(), localized->otherKeys.end());
+        std::vector<Sample> samples;
+        const settings::TermTable& terms = settings::LocalizationPackage::Instance()->Terms();
+        for (const std::string& key : keys) {
+            for (int column = 0; column < settings::kLanguageCount; ++column) {
+                const auto term = terms.Get(key, column);
+                if (!term) {
+                    ADD_FAILURE() << GetParam() << ": " << PathOf(text.node(), root_) << ": no term " << key;
+                    break;
+                }
+                const std::string shown =
+                    localized->number.empty() ? *term : settings::ReplaceNumber(*term, localized->number);
+                samples.push_back({shown, std::string(kLanguageNames[column]) + " " + key});
+            }
+        }
+        return samples;
+    }
+
+    // The text's box in screen pixels lies on the 720x1280 screen.
+    static bool OnScreen(const engine::Node& node) {
+        const engine::Rect r = node.LocalRect();
+        const engine::Affine m = node.LocalToScreen();
+        for (const engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.w, r.y + r.h},
+                                          engine::Vec2{r.x, r.y + r.h}, engine::Vec2{r.x + r.w, r.y}}) {
+            const engine::Vec2 p = m.Apply(corner);
+            if (p.x < -1 || p.x > 721 || p.y < -1 || p.y > 1281) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Check(engine::Text& text) {
+        const std::string path = PathOf(text.node(), root_);
+        const std::string original = text.text();
+        if (text.node()->activeInHierarchy() && !InsideScrollContent(text.node()) &&
+            !OnScreen(*text.node())) {
+            ADD_FAILURE() << GetParam() << ": " << path << ": the box reaches beyond the screen";
+        }
+        for (const Sample& sample : SamplesOf(text)) {
+            if (sample.text.empty()) {
+                continue;
+            }
+            text.SetText(sample.text);
+            if (!text.Fits(measurer_)) {
+                const engine::Vec2 box = text.node()->Size();
+                std::ostringstream lines;
+                for (const engine::TextLine& line : text.Lines(measurer_)) {
+                    lines << "\n    [" << line.width << "x" << line.height
+                          << (line.cutWord ? ", word cut" : "") << "]";
+                    for (const auto& run : line.runs) {
+                        lines << " " << run.text;
+                    }
+                }
+                ADD_FAILURE() << GetParam() << ": " << path << ": " << sample.where << ": \"" << sample.text
+                              << "\" does not fit " << box.x << "x" << box.y << " at size "
+                              << text.FittedFontSize(measurer_)
+                              << (text.minFontSize() > 0 ? " (its smallest)" : " (it may not shrink)")
+                              << lines.str();
+            }
+        }
+        text.SetText(original);
+    }
+
+    void CheckTree(engine::Node& node) {
+        if (auto* text = node.GetComponent<engine::Text>()) {
+            Check(*text);
+        }
+        for (const auto& child : node.children()) {
+            CheckTree(*child);
+        }
+    }
+
+    platform::HeadlessApp app{{720, 1280}};
+    engine::Node* layer_ = app.engine().CreateLayer("canvas", 0);
+    engine::Node* root_ = nullptr;
+    platform::TtfTextMeasurer measurer_;
+};
+
+TEST_P(TextFitTest, EveryTextFitsInEveryLanguage) {
+    ASSERT_TRUE(platform::SharedFonts().Available()) << "the game's fonts are not installed";
+    if (!ParsesAsJson(GetParam())) {
+        GTEST_SKIP() << "not a template (the malformed file of the template tests)";
+    }
+    root_ = engine::Instantiate("Prefabs/" + GetParam(), layer_);
+    ASSERT_NE(root_, nullptr);
+    app.Step();  // layout groups place their children
+    CheckTree(*root_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, TextFitTest, testing::ValuesIn(TemplateNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
