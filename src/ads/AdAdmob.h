@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ads/AdBase.h"
-#include "ads/AdResponseInfo.h"
+#include "adtypes/AdResponseInfo.h"
 #include "platform/adnet/AdNetTypes.h"
 #include "platform/adnet/BannerView.h"
 #include "platform/adnet/FullScreenAd.h"

@@ -1,6 +1,6 @@
 #include "ads/AdAdmob.h"
-#include "ads/AdFormat.h"
 #include "ads/AdNetConvert.h"
+#include "adtypes/AdFormat.h"
 #include "analytics/HalberdMsg.h"
 #include "platform/adnet/AdNetClient.h"
 #include "util/TimerUtils.h"

@@ -1,6 +1,6 @@
 #include "ads/AdBase.h"
 
-#include "ads/AdConfig.h"
+#include "adconfig/AdConfig.h"
 #include "util/VexaLog.h"
 
 namespace ads {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads/AdBannerPosition.h"
-#include "ads/AdEvent.h"
+#include "adtypes/AdEvent.h"
 
 namespace engine {
 class Node;

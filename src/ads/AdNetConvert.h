@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ads/AdResponseInfo.h"
+#include "adtypes/AdResponseInfo.h"
 #include "platform/adnet/AdNetTypes.h"
 
 // The ad network client's values in the types the ad layer and its reports use.

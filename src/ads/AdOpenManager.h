@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdEvent.h"
+#include "adtypes/AdEvent.h"
 #include "data/Singleton.h"
 #include "engine/Task.h"
 #include "platform/adnet/FullScreenAd.h"

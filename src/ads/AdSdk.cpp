@@ -1,8 +1,8 @@
 #include "ads/AdSdk.h"
 
-#include "ads/AdConfig.h"
-#include "ads/AdMessages.h"
+#include "adconfig/AdConfig.h"
 #include "ads/AdRedirect.h"
+#include "adtypes/AdMessages.h"
 #include "engine/Engine.h"
 #include "util/VexaLog.h"
 

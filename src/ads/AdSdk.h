@@ -11,9 +11,9 @@
 
 #include "ads/AdBannerPosition.h"
 #include "ads/AdBase.h"
-#include "ads/AdEvent.h"
-#include "ads/AdSdkError.h"
 #include "ads/AdSelfPromotion.h"
+#include "adtypes/AdEvent.h"
+#include "adtypes/AdSdkError.h"
 #include "data/Singleton.h"
 #include "engine/Task.h"
 #include "engine/WallClock.h"

@@ -1,10 +1,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "adconfig/AdConfig.h"
 #include "ads/AdChoice.h"
-#include "ads/AdConfig.h"
-#include "ads/AdMessages.h"
 #include "ads/AdSdk.h"
+#include "adtypes/AdMessages.h"
 #include "engine/Engine.h"
 #include "util/Utils.h"
 #include "util/VexaLog.h"

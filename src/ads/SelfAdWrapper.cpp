@@ -1,6 +1,6 @@
 #include "ads/SelfAdWrapper.h"
 
-#include "ads/AdConfig.h"
+#include "adconfig/AdConfig.h"
 #include "ads/AdSdk.h"
 #include "ads/SelfAd.h"
 #include "ads/SelfAdInterstitial.h"

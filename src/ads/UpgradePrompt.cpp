@@ -1,6 +1,6 @@
 #include "ads/UpgradePrompt.h"
 
-#include "ads/AdConfig.h"
+#include "adconfig/AdConfig.h"
 #include "ads/AdRedirect.h"
 #include "platform/services/url/UrlOpener.h"
 #include "ui/VexaCommonMsgDialog.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "ads/AdMessages.h"
+#include "adtypes/AdMessages.h"
 #include "analytics/EventDefine.h"
 #include "data/VexaPlayerPrefs.h"
 #include "engine/Engine.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdEvent.h"
-#include "ads/AdSdkError.h"
+#include "adtypes/AdEvent.h"
+#include "adtypes/AdSdkError.h"
 #include "analytics/AnalyticsAbstract.h"
 #include "analytics/GaCustomDimension.h"
 #include "data/Singleton.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ads/AdResponseInfo.h"
+#include "adtypes/AdResponseInfo.h"
 #include "platform/services/AnalyticsParameter.h"
 
 // Builds the ad-funnel events ("flow_seq" "01" to "13") and the revenue event, and posts them

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "ads/AdMessages.h"
+#include "adtypes/AdMessages.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/VexaAppsFlyer.h"
 #include "data/DataStatistics.h"

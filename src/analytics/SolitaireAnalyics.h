@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/AdPaidInfo.h"
+#include "adtypes/AdPaidInfo.h"
 #include "analytics/VexaGameAnalytics.h"
 #include "data/Singleton.h"
 #include "remoteconfig/OptionString.h"

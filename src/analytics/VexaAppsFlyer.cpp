@@ -3,7 +3,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "ads/AdMessages.h"
+#include "adtypes/AdMessages.h"
 #include "engine/Engine.h"
 #include "platform/services/AttributionClient.h"
 #include "remoteconfig/VexaSdkSettings.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdEvent.h"
+#include "adtypes/AdEvent.h"
 #include "engine/Component.h"
 
 namespace analytics {

@@ -1,6 +1,6 @@
 #include "consent/UmpManager.h"
 
-#include "ads/AdConfig.h"
+#include "adconfig/AdConfig.h"
 #include "analytics/AnalyticsManager.h"
 #include "platform/services/consent/ConsentPackage.h"
 #include "platform/services/consent/DefaultPreferences.h"

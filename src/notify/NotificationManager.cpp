@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "ads/AdConfig.h"
+#include "adconfig/AdConfig.h"
 #include "analytics/AnalyticsManager.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"

@@ -1,6 +1,6 @@
 #include "rules/DataGameOpts.h"
 
-#include "ads/AdConfig.h"
+#include "adconfig/AdConfig.h"
 #include "data/DataGameUser.h"
 #include "data/DataStatistics.h"
 #include "engine/Random.h"

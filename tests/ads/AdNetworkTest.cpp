@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "ads/AdOpenManager.h"
-#include "ads/AdPaidInfo.h"
 #include "ads/AdTestEnv.h"
 #include "ads/TestAdFullScreen.h"
+#include "adtypes/AdPaidInfo.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/Text.h"
 #include "platform/adnet/BannerView.h"

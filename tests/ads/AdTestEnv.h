@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "adconfig/AdConfig.h"
+#include "adconfig/RemoteConfigMode.h"
 #include "ads/AdAdmob.h"
 #include "ads/AdAdmob2.h"
 #include "ads/AdAdmobM.h"
-#include "ads/AdConfig.h"
-#include "ads/AdMessages.h"
 #include "ads/AdSdk.h"
-#include "ads/RemoteConfigMode.h"
+#include "adtypes/AdMessages.h"
 #include "platform/adnet/AdNetClient.h"
 #include "remoteconfig/ConfigTestEnv.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ads/AdMessages.h"
+#include "adtypes/AdMessages.h"
 #include "analytics/AnalyticsTestEnv.h"
 #include "data/VexaPlayerPrefs.h"
 

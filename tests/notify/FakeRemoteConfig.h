@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdConfig.h"
-#include "ads/RemoteConfigMode.h"
+#include "adconfig/AdConfig.h"
+#include "adconfig/RemoteConfigMode.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "remoteconfig/RemoteConfigProvider.h"
 

@@ -1,10 +1,10 @@
-#include "ads/AdConfig.h"
+#include "adconfig/AdConfig.h"
 
 #include <cmath>
 #include <exception>
 
-#include "ads/AdMessages.h"
-#include "ads/RemoteConfigMode.h"
+#include "adconfig/RemoteConfigMode.h"
+#include "adtypes/AdMessages.h"
 #include "engine/Engine.h"
 #include "remoteconfig/DefaultConfig.h"
 #include "util/VexaLog.h"

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "ads/AdConfig.h"
-#include "ads/AdMessages.h"
-#include "ads/RemoteConfigMode.h"
+#include "adconfig/AdConfig.h"
+#include "adconfig/RemoteConfigMode.h"
+#include "adtypes/AdMessages.h"
 #include "remoteconfig/ConfigTestEnv.h"
 
 using ads::AdConfig;
