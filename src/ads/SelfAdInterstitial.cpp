@@ -53,9 +53,8 @@ void SelfAdInterstitial::OnAdClick() {
     if (!adUnit || IsClosing()) {
         return;
     }
-    if (auto* analytics = analytics::AnalyticsManager::Instance()) {
-        analytics->OnAdRecommendEvent(analytics::EventDefine::AD_RECOMMEND_INTERSTITIAL, adUnit->id);
-    }
+    analytics::AnalyticsManager::Instance()->OnAdRecommendEvent(
+        analytics::EventDefine::AD_RECOMMEND_INTERSTITIAL, adUnit->id);
     util::VexaLog::Debug("OnAdClick : " + adUnit->url);
     platform::UrlOpener::Open(adUnit->url);
     Close(true);

@@ -47,9 +47,8 @@ void SelfAdQuitDialog::OnAdClick() {
     if (!adUnit || IsClosing()) {
         return;
     }
-    if (auto* analytics = analytics::AnalyticsManager::Instance()) {
-        analytics->OnAdRecommendEvent(analytics::EventDefine::AD_RECOMMEND_QUIT, adUnit->id);
-    }
+    analytics::AnalyticsManager::Instance()->OnAdRecommendEvent(analytics::EventDefine::AD_RECOMMEND_QUIT,
+                                                                adUnit->id);
     util::VexaLog::Debug("OnAdClick : " + adUnit->url);
     platform::UrlOpener::Open(adUnit->url);
     Close(true);

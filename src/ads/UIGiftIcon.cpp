@@ -56,9 +56,8 @@ void UIGiftIcon::OnAdIconClick() {
         return;
     }
     AdSdk::Instance()->ShowInterstitial(currentCampaign, "IconInterstitial");
-    if (auto* analytics = analytics::AnalyticsManager::Instance()) {
-        analytics->OnAdRecommendEvent(analytics::EventDefine::AD_RECOMMEND_ICON, currentCampaign->id);
-    }
+    analytics::AnalyticsManager::Instance()->OnAdRecommendEvent(analytics::EventDefine::AD_RECOMMEND_ICON,
+                                                                currentCampaign->id);
     if (oneTime) {
         HideIcon();
     } else {

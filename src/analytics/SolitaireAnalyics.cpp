@@ -82,9 +82,7 @@ void SolitaireAnalyics::Init() {
 }
 
 void SolitaireAnalyics::Update() {
-    if (AnalyticsManager* facade = AnalyticsManager::Instance()) {
-        facade->LogGameTimeSpan();
-    }
+    AnalyticsManager::Instance()->LogGameTimeSpan();
 }
 
 void SolitaireAnalyics::OnApplicationPause(bool paused) {

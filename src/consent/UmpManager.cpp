@@ -19,9 +19,7 @@ const char* TrueFalse(bool value) {
 }
 
 void Event(const std::string& name, const analytics::AnalyticsManager::Values& values) {
-    if (auto* manager = analytics::AnalyticsManager::Instance()) {
-        manager->OnEvent(name, values);
-    }
+    analytics::AnalyticsManager::Instance()->OnEvent(name, values);
 }
 
 // Answers of the package arrive frames later; they go to the live manager.
@@ -95,9 +93,7 @@ void UmpManager::OnObtained() {
     if (canReset && needsRepair) {
         ConsentPackage::Instance().Reset();
         Debug("UmpManager Reset!");
-        if (auto* manager = analytics::AnalyticsManager::Instance()) {
-            manager->OnEvent("cmp_reset");
-        }
+        analytics::AnalyticsManager::Instance()->OnEvent("cmp_reset");
     }
     CallBack(kObtained);
 }

@@ -11,10 +11,12 @@
 
 namespace data {
 
-// The base of every data holder and manager: `T::Instance()` gives the one live T, creating it
-// on first use on a node of its own that lives until the program ends. T's Awake runs while it is
-// being created; a data holder loads its record there. Once the holder has been destroyed (at
-// shutdown) no new one is created and Instance gives null.
+// The base of every data holder and manager, and the one way to reach one: `T::Instance()` gives
+// the one live T, creating it on first use on a node of its own that lives until the program ends.
+// T's Awake runs while it is being created; a data holder loads its record there. Instance never
+// gives null while the program runs, so callers use it directly. Only once the holder has been
+// destroyed (at shutdown) does it give null, with a warning, and no new one is created: code that
+// can run while the program tears down (OnDestroy, destructors) checks the result.
 template <class T>
 class Singleton : public engine::Component {
 public:
@@ -43,7 +45,7 @@ template <class T>
 T* Singleton<T>::Instance() {
     static const bool registered = (Singletons::Register(&Forget), true);
     (void)registered;
-    const std::string type = Singletons::TypeName(typeid(T));
+    static const std::string type = Singletons::TypeName(typeid(T));
     if (applicationIsQuitting) {
         engine::LogWarning("[Singleton] Instance '" + type +
                            "' already destroyed on application quit. Won't create again - returning null.");

@@ -22,9 +22,7 @@ const char* TrueFalse(bool value) {
 }
 
 void Event(const std::string& name) {
-    if (auto* analytics = analytics::AnalyticsManager::Instance()) {
-        analytics->OnEvent(name);
-    }
+    analytics::AnalyticsManager::Instance()->OnEvent(name);
 }
 
 std::vector<std::string> SplitCommas(const std::string& text) {

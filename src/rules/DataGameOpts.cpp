@@ -22,7 +22,7 @@ void DataGameOpts::InitGameOpts() {
         return;
     }
     ads::AdConfig* config = ads::AdConfig::Instance();
-    if (!config || !config->ready) {
+    if (!config->ready) {
         return;
     }
     const ads::AdConfig::Options opts = config->GetOpts("game_opts");

@@ -21,9 +21,7 @@ void ReportLevel(int levelCode, bool isEasy, int difficulty) {
         Reporter()(levelCode, isEasy, difficulty);
         return;
     }
-    if (auto* gameplay = analytics::SolitaireAnalyics::Instance()) {
-        gameplay->SetLevelInfo(levelCode, isEasy, difficulty);
-    }
+    analytics::SolitaireAnalyics::Instance()->SetLevelInfo(levelCode, isEasy, difficulty);
 }
 
 }  // namespace rules

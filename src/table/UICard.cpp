@@ -22,13 +22,11 @@ engine::Vec2 Rounded(engine::Vec2 p) {
 }
 
 int FrontTheme() {
-    auto* setting = settings::DataSetting::Instance();
-    return setting ? setting->GetThemeCardFront() : 1;
+    return settings::DataSetting::Instance()->GetThemeCardFront();
 }
 
 int BackTheme() {
-    auto* setting = settings::DataSetting::Instance();
-    return setting ? setting->GetThemeCardBack() : 1;
+    return settings::DataSetting::Instance()->GetThemeCardBack();
 }
 
 engine::Node* Holder(engine::Node* root, const std::string& name) {
