@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/Guarded.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -96,7 +95,7 @@ void Tween::Advance(double dt, double unscaledDt) {
             apply_ = begin_();
         }
         if (onStart_) {
-            RunGuarded("tween start callback", onStart_);
+            onStart_();
         }
         if (killed_) {
             return;
@@ -109,7 +108,7 @@ void Tween::Advance(double dt, double unscaledDt) {
         killed_ = true;
         if (onComplete_) {
             auto cb = std::move(onComplete_);
-            RunGuarded("tween completion callback", cb);
+            cb();
         }
     }
 }
@@ -129,7 +128,7 @@ void Tween::Kill(bool complete) {
         killed_ = true;
         if (onComplete_) {
             auto cb = std::move(onComplete_);
-            RunGuarded("tween completion callback", cb);
+            cb();
         }
         return;
     }
@@ -138,11 +137,6 @@ void Tween::Kill(bool complete) {
 
 TweenPtr TweenManager::Add(const Node* target, double duration, Tween::Begin begin) {
     auto t = std::make_shared<Tween>(target, duration, std::move(begin), frame_);
-    // A tween on a destroyed node is born dead: its callbacks would run after the node is freed.
-    if (target && target->IsDestroyed()) {
-        t->Kill();
-        return t;
-    }
     tweens_.push_back(t);
     return t;
 }
@@ -152,10 +146,7 @@ void TweenManager::Update(long frame, double dt, double unscaledDt) {
     auto snapshot = tweens_;
     for (auto& t : snapshot) {
         if (t->IsActive() && t->createdFrame() < frame) {
-            // A tween whose values throw ends; the other tweens go on.
-            if (!RunGuarded("tween", [&] { t->Advance(dt, unscaledDt); })) {
-                t->Kill();
-            }
+            t->Advance(dt, unscaledDt);
             MarkSceneDirty();
         }
     }

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Guarded.h"
-
 namespace engine {
 namespace {
 
@@ -40,7 +38,7 @@ void Toggle::SetIsOn(bool on, bool notify) {
         const std::vector<Listener> listeners = listeners_;
         for (const Listener& listener : listeners) {
             if (listener) {
-                RunGuarded("toggle listener", [&] { listener(on); });
+                listener(on);
             }
         }
     }
