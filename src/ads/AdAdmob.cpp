@@ -76,7 +76,7 @@ void AdAdmob::LoadLatest(adnet::Format format, const std::string& unit, int AdAd
     const int request = ++(this->*requests);
     std::weak_ptr<AdBase> weak = Weak();
     AdNetClient::Instance().LoadFullScreen(
-        format, unit,
+        format, unit, ConsentedRequest(),
         [weak, request, requests, loaded](std::shared_ptr<adnet::FullScreenAd> ad,
                                           std::optional<adnet::AdError> error) {
             OnMainLoop(weak, [request, requests, loaded, ad, error](AdAdmob& item) {
@@ -186,7 +186,7 @@ void AdAdmob::OnRequestBanner() {
         OnMainLoop(weak, [](AdAdmob& item) { item.DebugLog("Banner-OnAdFullScreenContentClosed"); });
     };
     bannerView->SetListener(std::move(listener));
-    bannerView->Load();
+    bannerView->Load(ConsentedRequest());
     analytics::HalberdMsg::SendAdReqMsg(AdFormat::Banner);
 }
 

@@ -106,6 +106,8 @@ void AdAdmob::AttachVideoListener(adnet::FullScreenAd& ad) {
             item.rewardVideo.reset();
             item.SafeCallback(AdEvent::rewardvideo_show_failed);
             analytics::HalberdMsg::SendAdShowMsg(unit, AdFormat::RewardVideo, std::to_string(error.code));
+            // As after a close: without a new load no video would be offered again in this run.
+            item.RequestVideo();
         });
     };
     ad.SetListener(std::move(listener));

@@ -1,5 +1,7 @@
 #include "ads/AdNetConvert.h"
 
+#include "consent/UmpManager.h"
+
 namespace ads {
 
 AdResponseInfo ToAdResponseInfo(const platform::adnet::ResponseInfo& info) {
@@ -27,6 +29,12 @@ AdError ToAdError(const platform::adnet::AdError& error) {
         out.responseInfo = ToAdResponseInfo(*error.responseInfo);
     }
     return out;
+}
+
+platform::adnet::AdRequest ConsentedRequest() {
+    platform::adnet::AdRequest request;
+    request.nonPersonalized = !consent::UmpManager::Instance()->AdsMayBePersonalized();
+    return request;
 }
 
 }  // namespace ads

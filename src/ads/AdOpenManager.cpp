@@ -2,6 +2,7 @@
 
 #include "adconfig/AdConfig.h"
 #include "ads/AdBase.h"
+#include "ads/AdNetConvert.h"
 #include "ads/AdSdk.h"
 #include "adtypes/AdFormat.h"
 #include "adtypes/AdMessages.h"
@@ -98,7 +99,7 @@ void AdOpenManager::OnInitOpenAd() {
 void AdOpenManager::LoadAd() {
     Report("Request");
     adnet::AdNetClient::Instance().LoadFullScreen(
-        adnet::Format::AppOpen, adUnitId,
+        adnet::Format::AppOpen, adUnitId, ConsentedRequest(),
         [](std::shared_ptr<adnet::FullScreenAd> loaded, std::optional<adnet::AdError> error) {
             OnMainLoop([loaded, error](AdOpenManager& manager) {
                 if (!loaded || error) {

@@ -138,6 +138,23 @@ bool UmpManager::CanRequestAds() const {
     return ConsentPackage::Instance().CanRequestAds();
 }
 
+bool UmpManager::AdsMayBePersonalized() const {
+    switch (ConsentPackage::Instance().GetConsentStatus()) {
+        case platform::ConsentStatus::Required:
+            return false;
+        case platform::ConsentStatus::Obtained: {
+            // Purposes 1 (storage), 3 and 4 (personalised advertising profile and choice).
+            const std::string p =
+                platform::DefaultPreferences::GetString(ConsentPackage::kPurposeConsents, "");
+            return p.size() >= 4 && p[0] == '1' && p[2] == '1' && p[3] == '1';
+        }
+        case platform::ConsentStatus::NotRequired:
+        case platform::ConsentStatus::Unknown:
+            break;
+    }
+    return true;
+}
+
 int UmpManager::GetConsentStatus() const {
     return static_cast<int>(ConsentPackage::Instance().GetConsentStatus());
 }

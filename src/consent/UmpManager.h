@@ -28,6 +28,9 @@ public:
     void CheckConsentInformation(std::function<void(int)> callback);
     void ConsentInformationUpdate();
     bool CanRequestAds() const;
+    // False after a refusal (consent without the purposes of storing and of choosing
+    // personalised adverts) and while consent is required and not given.
+    bool AdsMayBePersonalized() const;
     int GetConsentStatus() const;
     void Reset();
 

@@ -16,6 +16,9 @@ namespace {
 using util::VexaLog::Debug;
 
 constexpr double kConfigPollSeconds = 0.1;
+// A reminder comes at the earliest an hour after start-up and at the latest a year after.
+constexpr int kMinDelayHours = 1;
+constexpr int kMaxDelayHours = 366 * 24;
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -120,6 +123,11 @@ void NotificationManager::SetOneTimeNotification(const std::string& timeSpan, co
         if (!ParseHours(part, hours)) {
             continue;
         }
+        if (hours < kMinDelayHours || hours > kMaxDelayHours) {
+            util::VexaLog::Warning("NotificationManager delay out of range, skipped: " +
+                                   std::to_string(hours));
+            continue;
+        }
         const int seconds = hours * 3600;
         Debug("SetOneTimeNotification : " + std::to_string(seconds));
         platform::LocalNotifications::Instance().ScheduleOneTime(
@@ -194,6 +202,8 @@ engine::Task NotificationManager::ScheduleRoutine() {
     const std::string img = ads::AdConfig::GetOptAsString(opts, "img", "");
     const std::string open = ads::AdConfig::GetOptAsString(opts, "open", "");
     const std::string timespan = ads::AdConfig::GetOptAsString(opts, "timespan", "");
+    // What an earlier start scheduled is replaced, not added to.
+    platform::LocalNotifications::Instance().CancelAll();
     if (exe == kExeOff) {
         co_return;
     }

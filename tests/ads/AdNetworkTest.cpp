@@ -12,6 +12,8 @@
 #include "engine/template/Template.h"
 #include "engine/widgets/Text.h"
 #include "platform/adnet/BannerView.h"
+#include "platform/services/consent/ConsentPackage.h"
+#include "platform/services/consent/DefaultPreferences.h"
 
 using ads::AdEvent;
 using ads::AdSdk;
@@ -56,7 +58,7 @@ TEST_F(AdNetworkTest, ClientAnswersFromItsThreadWithTheSeededFillOfEachUnit) {
         const auto mainThread = std::this_thread::get_id();
         for (int i = 0; i < 20; ++i) {
             client.LoadFullScreen(
-                adnet::Format::Interstitial, i % 5 == 0 ? "never" : "half",
+                adnet::Format::Interstitial, i % 5 == 0 ? "never" : "half", adnet::AdRequest{},
                 [&, i](std::shared_ptr<adnet::FullScreenAd> ad, std::optional<adnet::AdError> e) {
                     offMain = offMain && std::this_thread::get_id() != mainThread;
                     filled[static_cast<size_t>(i)] = ad ? 1 : (e && e->code == adnet::kErrorNoFill ? 0 : 9);
@@ -233,6 +235,53 @@ TEST_F(AdNetworkTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         closed = events[i].second == AdEvent::rewardvideo_closed ? i : closed;
     }
     EXPECT_LT(finished, closed);
+}
+
+TEST_F(AdNetworkTest, AFailedRewardedShowLoadsAnotherVideo) {
+    AdSdk& sdk = StartCore(Params());
+    ASSERT_TRUE(Until([&] { return sdk.IsVideoReady(); }));
+    adnet::AdNetClient::Instance().SetPresenter(nullptr);
+    std::vector<bool> answers;
+    sdk.ShowRewardedVideo([&](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(Until([&] { return Count(AdEvent::rewardvideo_show_failed) == 1; }));
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_TRUE(Until([&] { return Count(AdEvent::rewardvideo_loaded) == 2; }));
+    EXPECT_TRUE(sdk.IsVideoReady());
+}
+
+// Every request says whether it may be personalised: not after a refusal, nor while consent is
+// required and not given.
+TEST_F(AdNetworkTest, RequestsArePersonalisedOnlyWithConsent) {
+    const struct {
+        const char* name;
+        int status;
+        const char* purposes;
+        bool personalised;
+    } cases[] = {
+        {"not required", 1, "", true},
+        {"agreed", 3, platform::ConsentPackage::kAllPurposes, true},
+        {"refused", 3, platform::ConsentPackage::kNoPurposes, false},
+        {"required, not asked yet", 2, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WritePersistent("consent.json",
+                        R"({"status": )" + std::to_string(c.status) + R"(, "answered": true})");
+        platform::DefaultPreferences::SetString(platform::ConsentPackage::kPurposeConsents, c.purposes);
+        data::Singletons::ResetForTests();
+        log.lines.clear();
+        AdSdk& sdk = StartCore(Params());
+        ASSERT_TRUE(Until([&] { return sdk.IsVideoReady() && sdk.currentBanner != nullptr; }));
+        int requests = 0;
+        for (const auto& [level, line] : log.lines) {
+            if (line.rfind("AdNet: request ", 0) == 0) {
+                ++requests;
+                const bool npa = line.find(" non-personalised") != std::string::npos;
+                EXPECT_EQ(npa, !c.personalised) << line;
+            }
+        }
+        EXPECT_GE(requests, 3);
+    }
 }
 
 TEST_F(AdNetworkTest, BannerIsDrawnAlongTheBottomOfTheScreen) {

@@ -8,6 +8,7 @@
 #include "notify/NotificationManager.h"
 #include "platform/services/notifications/LocalNotifications.h"
 #include "remoteconfig/ConfigTestEnv.h"
+#include "remoteconfig/DefaultConfig.h"
 
 using notify::NotificationManager;
 using notify::VexaNotificationSetting;
@@ -85,6 +86,39 @@ TEST_F(NotificationTest, DefaultsScheduleSixOneTimeRemindersWithTheirDelayAsId) 
 
 TEST_F(NotificationTest, OneTimeDelaysSkipPartsThatAreNotIntegers) {
     EXPECT_EQ(Ids(StartWith("exe=1;timespan=24,abc,48")), (std::vector<int>{86400, 172800}));
+}
+
+// Zero and negative delays would fire at once, and hours past a year overflow the seconds.
+TEST_F(NotificationTest, OutOfRangeDelaysAreLoggedAndSkipped) {
+    EXPECT_EQ(Ids(StartWith("exe=1;timespan=-5,0,600000,2147483647,24")), (std::vector<int>{86400}));
+    EXPECT_TRUE(log.Contains("NotificationManager delay out of range, skipped: 600000"));
+    EXPECT_TRUE(log.Contains("NotificationManager delay out of range, skipped: -5"));
+}
+
+// The package keeps its schedules between runs; each start replaces them.
+TEST_F(NotificationTest, EveryStartReplacesTheRemindersOfTheLastOne) {
+    const struct {
+        const char* options;
+        size_t kept;
+    } cases[] = {{"exe=1;timespan=24,48", 2}, {"exe=2;timespan=9,21", 2}, {"exe=0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        StartWith("exe=1;timespan=24,48");
+        for (int start = 0; start < 3; ++start) {
+            data::Singletons::ResetForTests();
+            LocalNotifications::Instance().ResetForTests();
+            StartWith(c.options);
+        }
+        EXPECT_EQ(LocalNotifications::Instance().Scheduled().size(), c.kept);
+    }
+}
+
+TEST_F(NotificationTest, TheShippedDefaultsScheduleTheSixReminders) {
+    UseShippedAssets();
+    remoteconfig::DefaultConfig shipped;
+    shipped.Init();
+    EXPECT_EQ(Ids(StartWith(shipped.GetValue("notification"))),
+              (std::vector<int>{86400, 259200, 432000, 1296000, 1728000, 2160000}));
 }
 
 TEST_F(NotificationTest, DailyRemindersStartTomorrowAtEachNewHour) {

@@ -48,7 +48,10 @@ void AdNetClient::SetRequestConfiguration(RequestConfiguration configuration) {
     requestConfiguration_ = std::move(configuration);
 }
 
-AdNetClient::LoadDecision AdNetClient::DecideLoad(Format format, const std::string& adUnitId) {
+AdNetClient::LoadDecision AdNetClient::DecideLoad(Format format, const std::string& adUnitId,
+                                                  const AdRequest& request) {
+    engine::Log("AdNet: request " + FormatKey(format) + " " + adUnitId +
+                (request.nonPersonalized ? " non-personalised" : " personalised"));
     LoadDecision decision;
     decision.latencySeconds = settings_.LoadLatency(adUnitId);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
@@ -79,14 +82,15 @@ AdValue AdNetClient::PaidValue(Format format) const {
     return {settings_.PaidMicros(format), settings_.currencyCode};
 }
 
-void AdNetClient::LoadFullScreen(Format format, const std::string& adUnitId, LoadDone done) {
+void AdNetClient::LoadFullScreen(Format format, const std::string& adUnitId, const AdRequest& request,
+                                 LoadDone done) {
     if (adUnitId.empty()) {
         worker_->Post(0, [done = std::move(done)] {
             done(nullptr, AdError{kErrorInvalidRequest, "Invalid request: empty ad unit id.", std::nullopt});
         });
         return;
     }
-    LoadDecision decision = DecideLoad(format, adUnitId);
+    LoadDecision decision = DecideLoad(format, adUnitId, request);
     if (!decision.filled) {
         worker_->Post(decision.latencySeconds, [done = std::move(done), response = decision.response] {
             done(nullptr, AdError{kErrorNoFill, "No fill.", response});

@@ -47,7 +47,7 @@ public:
 
     // Loads an interstitial, rewarded, rewarded-interstitial or app-open advert. `done` gets the
     // ad, or the error (no fill, or an empty unit id).
-    void LoadFullScreen(Format format, const std::string& adUnitId, LoadDone done);
+    void LoadFullScreen(Format format, const std::string& adUnitId, const AdRequest& request, LoadDone done);
 
     // The parts the ad objects share.
     AdNetWorker& worker() { return *worker_; }
@@ -56,7 +56,8 @@ public:
         double latencySeconds = 0;
         ResponseInfo response;
     };
-    LoadDecision DecideLoad(Format format, const std::string& adUnitId);
+    // Logs the request with its personalisation, then draws its answer.
+    LoadDecision DecideLoad(Format format, const std::string& adUnitId, const AdRequest& request);
     AdValue PaidValue(Format format) const;
     int NextBannerId() { return ++bannerIds_; }
 

@@ -58,6 +58,12 @@ enum class AdapterState { NotReady = 0, Ready = 1 };
 // Adapter class name -> state, as the client reports it when initialisation completes.
 using InitializationStatus = std::map<std::string, AdapterState>;
 
+// One advert request. Without the player's consent to personalised adverts it asks for
+// non-personalised ones only.
+struct AdRequest {
+    bool nonPersonalized = false;
+};
+
 struct RequestConfiguration {
     std::vector<std::string> testDeviceIds;
 };

@@ -21,7 +21,7 @@ BannerView::~BannerView() {
     Destroy();
 }
 
-void BannerView::Load() {
+void BannerView::Load(const AdRequest& request) {
     if (destroyed_) {
         return;
     }
@@ -39,7 +39,7 @@ void BannerView::Load() {
         });
         return;
     }
-    AdNetClient::LoadDecision decision = client_.DecideLoad(Format::Banner, adUnitId_);
+    AdNetClient::LoadDecision decision = client_.DecideLoad(Format::Banner, adUnitId_, request);
     loadedAt_ =
         std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                std::chrono::duration<double>(decision.latencySeconds));

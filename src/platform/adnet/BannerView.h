@@ -51,7 +51,7 @@ public:
     const std::optional<ResponseInfo>& responseInfo() const { return response_; }
 
     void SetListener(BannerListener listener) { listener_ = std::move(listener); }
-    void Load();
+    void Load(const AdRequest& request);
     void Show();
     void Hide();
     void SetPosition(BannerPlacement placement);
