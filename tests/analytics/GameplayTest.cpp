@@ -71,6 +71,15 @@ TEST_F(GameplayTest, LevelKeys) {
                                            {"status", "fail"},
                                            {"progression01", "Main_2_02"},
                                            {"progression02", "L00731"}}));
+    gameplay.LevelStart();
+    gameplay.LevelComplete(100);
+    std::vector<std::string> levelEvents;
+    for (const std::string& id : DesignIds()) {
+        if (id.rfind("Level_", 0) == 0) {
+            levelEvents.push_back(id);
+        }
+    }
+    EXPECT_EQ(levelEvents, (std::vector<std::string>{"Level_Replay", "Level_Start", "Level_Complete"}));
     EXPECT_EQ(Start().levelCode, 731);
 }
 

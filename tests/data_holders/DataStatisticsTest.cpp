@@ -83,6 +83,9 @@ TEST_F(DataStatisticsTest, DailyGameCountsOnlyAsALifetimeGame) {
     EXPECT_EQ(record().Mode1playtimes, 1);
     EXPECT_EQ(record().Mode1winSteaktimes, 1);
     EXPECT_DOUBLE_EQ(record().Allwinratio, 1.0);
+    // The rate of both modes counts mode games only, not the lifetime games.
+    stats().LoseBattle(true);
+    EXPECT_DOUBLE_EQ(record().Allwinratio, 0.5);
 }
 
 TEST_F(DataStatisticsTest, NewBestFlagsAreSetByTheWinAndClearedWhenRead) {
@@ -98,6 +101,8 @@ TEST_F(DataStatisticsTest, NewBestFlagsAreSetByTheWinAndClearedWhenRead) {
     EXPECT_FALSE(stats().GetIsNewRecordInScore());
     EXPECT_FALSE(stats().GetIsNewRecordInMove());
     EXPECT_TRUE(stats().GetIsNewRecordInTime());
+    stats().WinBattle(false, 100, 200, 400);
+    EXPECT_FALSE(stats().GetIsNewRecordInTime());
     stats().WinBattle(true, 10, 300, 900);
     EXPECT_TRUE(stats().GetIsNewRecordInScore());
     EXPECT_EQ(record().Allbestscore, 200);

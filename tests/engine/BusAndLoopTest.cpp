@@ -42,6 +42,17 @@ TEST(MessageBusTest, RefusesListenersAndBroadcastsOfOtherTypes) {
     EXPECT_TRUE(bus.Broadcast("ready"));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(bus.ListenerCount("ready"), 1);
+
+    // As many arguments, of another type.
+    int sum = 0;
+    bus.AddListener<int>("count", [&](int n) { sum += n; });
+    EXPECT_EQ(bus.AddListener<std::string>("count", [&](std::string) { ++calls; }), 0);
+    EXPECT_TRUE(logs.Contains("message 'count': listener registered with arguments"));
+    EXPECT_FALSE(bus.Broadcast<std::string>("count", "3"));
+    EXPECT_TRUE(bus.Broadcast<int>("count", 3));
+    EXPECT_EQ(sum, 3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(bus.ListenerCount("count"), 1);
 }
 
 // Something that draws, so that frames with changes present a draw list.

@@ -94,12 +94,20 @@ TEST_F(TweenTest, PathMovesAtConstantSpeedThroughItsPoints) {
     EXPECT_EQ(card->position(), Vec2(100, 100));
 }
 
-TEST(EasingTest, CurvesStartAtZeroAndEndAtOne) {
+TEST(EasingTest, CurvesStartAtZeroEndAtOneAndBendBetween) {
     for (int i = 0; i <= static_cast<int>(engine::Ease::InOutBounce); ++i) {
         const auto ease = static_cast<engine::Ease>(i);
         EXPECT_NEAR(engine::Evaluate(ease, 0), 0, 1e-5) << i;
         EXPECT_NEAR(engine::Evaluate(ease, 1), 1, 1e-5) << i;
         EXPECT_NEAR(engine::Evaluate(ease, 0.999f), 1, 0.05) << i;
+    }
+    const struct {
+        engine::Ease ease;
+        float half;
+    } halfway[] = {
+        {engine::Ease::InQuad, 0.25f}, {engine::Ease::OutQuad, 0.75f}, {engine::Ease::OutCubic, 0.875f}};
+    for (const auto& c : halfway) {
+        EXPECT_NEAR(engine::Evaluate(c.ease, 0.5f), c.half, 1e-5) << static_cast<int>(c.ease);
     }
     EXPECT_GT(engine::Evaluate(engine::Ease::OutBack, 0.7f), 1.0f);
     engine::Ease parsed;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "FullDiskVfs.h"
 #include "TempFolder.h"
 #include "platform/files/Files.h"
 #include "support/LogCapture.h"
@@ -109,6 +110,7 @@ TEST_F(SqliteStoreTest, WritesStayPendingUntilFlush) {
 }
 
 TEST_F(SqliteStoreTest, FailedFlushWritesNothingAndKeepsThePendingWrites) {
+    FullDiskVfs disk;
     auto store = OpenStore();
     store->SetInt("before", 1);
     ASSERT_TRUE(store->Flush());
@@ -139,6 +141,19 @@ TEST_F(SqliteStoreTest, FailedFlushWritesNothingAndKeepsThePendingWrites) {
     EXPECT_EQ(after->GetString("a", ""), "first");
     EXPECT_EQ(after->GetString("poison", ""), "x");
     EXPECT_EQ(after->GetString("z", ""), "last");
+
+    // A disk that fills up at the commit itself.
+    store->SetInt("before", 3);
+    FullDiskVfs::full = true;
+    {
+        LogCapture log;
+        EXPECT_FALSE(store->Flush());
+        EXPECT_TRUE(log.Contains("disk is full"));
+    }
+    FullDiskVfs::full = false;
+    EXPECT_EQ(OpenStore()->GetInt("before", 0), 2);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(OpenStore()->GetInt("before", 0), 3);
 }
 
 TEST_F(SqliteStoreTest, OpenCreatesMissingFoldersAndFailsClearlyWhereNoFileCanBe) {

@@ -102,13 +102,16 @@ TEST_F(MovesTest, ATappedRunGoesToTheFirstColumnThatTakesIt) {
 }
 
 TEST_F(MovesTest, AnIllegalTapShakesTheCardsWithOneSound) {
-    Lay("waste: 8h\nc1: -2c 9h 8s\nc2: 4d");
+    // The two of spades matches the ace of clubs in colour only.
+    Lay("waste: 8h\nf1: Ac\nc1: -2c 9h 8s\nc2: 4d\nc3: 2s");
     Tap("8h");
     Tap("9h");
+    Tap("2s");
     Settle();
-    EXPECT_EQ(host.SoundCount("se_errowcard"), 2);
+    EXPECT_EQ(host.SoundCount("se_errowcard"), 3);
     EXPECT_TRUE(Moves().empty());
     EXPECT_EQ(Show("c1"), "-2c 9h 8s");
+    EXPECT_EQ(Show("f1"), "Ac");
 }
 
 TEST_F(MovesTest, DrawThreeWithTwoCardsLeftDrawsTwo) {
@@ -173,14 +176,27 @@ TEST_F(MovesTest, TwoCardsDroppedOnAFoundationFlyBack) {
 }
 
 TEST_F(MovesTest, ARefusedDropFliesBackAndPlaysNothing) {
-    Lay("waste: 8h\nc1: 9h");
-    const engine::Vec2 before = Card("8h").GetPosition();
-    DragTo("8h", "c1");
-    Settle();
-    EXPECT_EQ(Card("8h").GetPosition(), before);
-    EXPECT_EQ(Show("waste"), "8h");
-    EXPECT_EQ(host.SoundCount("se_placecard"), 0);
-    EXPECT_TRUE(Moves().empty());
+    const struct {
+        const char* name;
+        const char* table;
+        const char* card;
+        const char* target;
+    } cases[] = {
+        {"same colour on a column", "waste: 8h\nc1: 9h", "8h", "c1"},
+        {"same colour, other suit on a foundation", "waste: 2c\nf1: As", "2c", "f1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay(c.table);
+        host.sounds.clear();
+        const engine::Vec2 before = Card(c.card).GetPosition();
+        DragTo(c.card, c.target);
+        Settle();
+        EXPECT_EQ(Card(c.card).GetPosition(), before);
+        EXPECT_EQ(Show("waste"), c.card);
+        EXPECT_EQ(host.SoundCount("se_placecard"), 0);
+        EXPECT_TRUE(Moves().empty());
+    }
 }
 
 // A pile in hand is busy, so a card let go over its own pile is given back: no move, no points.

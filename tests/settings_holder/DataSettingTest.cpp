@@ -106,7 +106,7 @@ TEST_F(DataSettingTest, TextsComeFromTheColumnOfTheStoredLanguage) {
     }
     ASSERT_TRUE(package().Terms().Load(csv + "\n" + row + "\n"));
 
-    const std::pair<int, std::string> cases[] = {{0, "play0"},  {4, "play4"},  {10, "play10"},
+    const std::pair<int, std::string> cases[] = {{0, "play0"},  {1, "play1"},  {4, "play4"},   {10, "play10"},
                                                  {11, "play0"}, {-1, "play0"}, {1000, "play0"}};
     for (const auto& [stored, text] : cases) {
         setting().SetLanguage(static_cast<Language>(stored));
