@@ -4,10 +4,9 @@
 
 namespace ads {
 
-int ChooseByRunningTotal(const std::vector<int>& runningTotals, int r, ChoiceRule rule) {
+int ChooseByRunningTotal(const std::vector<int>& runningTotals, int r) {
     for (std::size_t i = 0; i < runningTotals.size(); ++i) {
-        const bool chosen = rule == ChoiceRule::AtLeast ? runningTotals[i] >= r : runningTotals[i] > r;
-        if (chosen) {
+        if (runningTotals[i] > r) {
             return static_cast<int>(i);
         }
     }

@@ -66,7 +66,7 @@ std::shared_ptr<AdBase> AdSdk::GetShowInterstitialItem(const std::set<std::strin
         Debug("ad = " + name + ", IsInterstitalLoaded = " + BoolText(loaded) +
               ", InterstitalPriority = " + std::to_string(priority) + ", total = " + std::to_string(total));
     }
-    const int chosen = ChooseByRunningTotal(totals, util::Utils::GetRandomInt(total), ChoiceRule::AtLeast);
+    const int chosen = ChooseByRunningTotal(totals, util::Utils::GetRandomInt(total));
     return chosen >= 0 ? candidates[static_cast<size_t>(chosen)] : nullptr;
 }
 
@@ -84,7 +84,7 @@ std::shared_ptr<AdBase> AdSdk::GetShowRewardVideo() const {
         Debug(" ad = " + name + ", IsVideoLoaded = " + BoolText(loaded) +
               ", priority = " + std::to_string(item->priorityVideo) + ", total = " + std::to_string(total));
     }
-    const int chosen = ChooseByRunningTotal(totals, util::Utils::GetRandomInt(total), ChoiceRule::Above);
+    const int chosen = ChooseByRunningTotal(totals, util::Utils::GetRandomInt(total));
     return chosen >= 0 ? candidates[static_cast<size_t>(chosen)] : nullptr;
 }
 
@@ -102,7 +102,7 @@ std::shared_ptr<AdBase> AdSdk::GetShowRewardInterstitial() const {
         Debug("Show Reward Interstitial ad = " + name + ", IsRVInterstitalLoaded = " + BoolText(loaded) +
               ", priority = " + std::to_string(item->priorityRVInti) + ", total = " + std::to_string(total));
     }
-    const int chosen = ChooseByRunningTotal(totals, util::Utils::GetRandomInt(total), ChoiceRule::Above);
+    const int chosen = ChooseByRunningTotal(totals, util::Utils::GetRandomInt(total));
     return chosen >= 0 ? candidates[static_cast<size_t>(chosen)] : nullptr;
 }
 

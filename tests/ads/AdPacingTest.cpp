@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <map>
 
 #include "ads/AdChoice.h"
 #include "ads/AdTestEnv.h"
+#include "engine/Random.h"
 
 using ads::AdEvent;
 using ads::AdSdk;
 using ads::AdSdkError;
-using ads::ChoiceRule;
 
 namespace {
 
@@ -63,22 +65,48 @@ TEST(AdChoice, RunningTotalBoundaries) {
     struct Case {
         std::vector<int> totals;
         int r;
-        ChoiceRule rule;
         int chosen;
     };
-    // Priorities 3 and 1, then 1 and 3, as running totals.
+    // Priorities 3 and 1, then 1 and 3, as running totals: each item is chosen for as many r as
+    // its priority.
     const std::vector<Case> cases = {
-        {{3, 4}, 0, ChoiceRule::Above, 0},   {{3, 4}, 2, ChoiceRule::Above, 0},
-        {{3, 4}, 3, ChoiceRule::Above, 1},   {{3, 4}, 3, ChoiceRule::AtLeast, 0},
-        {{3, 4}, 0, ChoiceRule::AtLeast, 0}, {{1, 4}, 1, ChoiceRule::AtLeast, 0},
-        {{1, 4}, 2, ChoiceRule::AtLeast, 1}, {{1, 4}, 3, ChoiceRule::AtLeast, 1},
-        {{1, 4}, 0, ChoiceRule::Above, 0},   {{1, 4}, 1, ChoiceRule::Above, 1},
-        {{0}, 0, ChoiceRule::Above, -1},     {{}, 0, ChoiceRule::AtLeast, -1},
+        {{3, 4}, 0, 0}, {{3, 4}, 2, 0}, {{3, 4}, 3, 1}, {{1, 4}, 0, 0},
+        {{1, 4}, 1, 1}, {{1, 4}, 3, 1}, {{0}, 0, -1},   {{}, 0, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ads::ChooseByRunningTotal(c.totals, c.r, c.rule), c.chosen)
-            << "r=" << c.r << " rule=" << static_cast<int>(c.rule)
-            << " first total=" << (c.totals.empty() ? -1 : c.totals[0]);
+        EXPECT_EQ(ads::ChooseByRunningTotal(c.totals, c.r), c.chosen)
+            << "r=" << c.r << " first total=" << (c.totals.empty() ? -1 : c.totals[0]);
+    }
+}
+
+TEST_F(AdPacingTest, EveryFormatShowsEachItemForItsShareOfThePriorities) {
+    const std::vector<std::shared_ptr<FakeItem>> items = {std::make_shared<FakeItem>("admob"),
+                                                          std::make_shared<FakeItem>("admob2"),
+                                                          std::make_shared<FakeItem>("admob3")};
+    AdSdk& sdk = CoreWith(items);
+    const int priorities[] = {3, 1, 2};
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i]->priorityInterstitial = items[i]->priorityVideo = items[i]->priorityRVInti = priorities[i];
+    }
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<ads::AdBase>()> choose;
+    } formats[] = {
+        {"interstitial", [&sdk] { return sdk.GetShowInterstitialItem({}); }},
+        {"rewarded video", [&sdk] { return sdk.GetShowRewardVideo(); }},
+        {"rewarded interstitial", [&sdk] { return sdk.GetShowRewardInterstitial(); }},
+    };
+    constexpr int kDraws = 6000;
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        engine::GetRandom().Seed(11);
+        std::map<std::shared_ptr<ads::AdBase>, int> shows;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            ++shows[format.choose()];
+        }
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_NEAR(shows[items[i]], kDraws * priorities[i] / 6, kDraws / 50) << items[i]->ToString();
+        }
     }
 }
 
@@ -124,6 +152,9 @@ TEST_F(AdPacingTest, CoolDownCountsFromTheShowNotTheRequest) {
     // Sixty seconds after the request, but not yet after the show.
     engine::SetNow([t = start + std::chrono::seconds(60)] { return t; });
     EXPECT_FALSE(sdk.ShowSmartInterstitial(3, {}));
+    // The cool-down is over at exactly sixty seconds after the show.
+    engine::SetNow([t = sdk.latelyShowIntiDT + std::chrono::seconds(60)] { return t; });
+    EXPECT_TRUE(sdk.ShowSmartInterstitial(4, {}));
     engine::SetNow([t = start + std::chrono::seconds(62)] { return t; });
     EXPECT_TRUE(sdk.ShowSmartInterstitial(4, {}));
 
