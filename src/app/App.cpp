@@ -111,6 +111,7 @@ int RunHeadless(AppOptions o) {
     if (o.safeArea) {
         headless.platform().SetSafeArea(*o.safeArea);
     }
+    const platform::VirtualWallClock wallClock(headless.platform());
     engine::Engine& engine = headless.engine();
     Start(engine, o);
     while (!engine.quitRequested()) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/Guarded.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+
 namespace engine {
 namespace {
 constexpr double kEpsilon = 1e-9;
@@ -30,13 +34,24 @@ Scheduler::~Scheduler() {
 }
 
 TaskHandle Scheduler::Start(Task task, const Node* owner) {
+    auto root = task.Release();
+    if (!root) {
+        return {};
+    }
+    // A routine of a component runs on its component's node, so that it ends with that node.
+    if (const Node* node = root.promise().node) {
+        if (owner && owner != node) {
+            LogError("a routine of '" + node->name() + "' may not run as a task of '" + owner->name() +
+                     "': start it on its own node");
+            root.destroy();
+            return {};
+        }
+        owner = node;
+    }
     auto record = std::make_shared<TaskRecord>();
     record->scheduler = this;
     record->owner = owner;
-    record->root = task.Release();
-    if (!record->root) {
-        return {};
-    }
+    record->root = root;
     record->root.promise().record = record.get();
     record->resume = record->root;
     records_.push_back(record);
@@ -106,6 +121,9 @@ void Scheduler::BeginFrame(long frame, double time, double realTime, double time
 }
 
 bool Scheduler::IsDue(const TaskRecord& r, TaskPhase phase) const {
+    if (r.wait.kind == WaitKind::TaskEnd) {
+        return r.wait.task->done || r.wait.task->stopped;
+    }
     const bool earlierFrame = r.suspendFrame < frame_;
     switch (r.wait.kind) {
         case WaitKind::ScaledTime:
@@ -123,6 +141,7 @@ bool Scheduler::IsDue(const TaskRecord& r, TaskPhase phase) const {
             return phase == TaskPhase::EndOfFrame &&
                    (earlierFrame || r.suspendPhase < static_cast<int>(TaskPhase::EndOfFrame));
         case WaitKind::None:
+        case WaitKind::TaskEnd:
             return false;
     }
     return false;
@@ -132,7 +151,14 @@ void Scheduler::RunPhase(TaskPhase phase) {
     phase_ = static_cast<int>(phase);
     auto snapshot = records_;
     for (auto& r : snapshot) {
-        if (!r->stopped && !r->running && r->root && IsDue(*r, phase)) {
+        if (r->stopped || r->running || !r->root) {
+            continue;
+        }
+        bool due = false;
+        // A wait whose test throws fails its task, as a throwing step does.
+        if (!RunGuarded("task wait", [&] { due = IsDue(*r, phase); })) {
+            Stop(r);
+        } else if (due) {
             Resume(r);
         }
     }
@@ -152,6 +178,11 @@ double Scheduler::SecondsUntilDue() const {
                 break;
             case WaitKind::RealTime:
                 best = std::min(best, std::max(0.0, r->wait.until - realTime_));
+                break;
+            case WaitKind::TaskEnd:
+                if (r->wait.task->done || r->wait.task->stopped) {
+                    return 0;
+                }
                 break;
             case WaitKind::None:
                 break;

@@ -1,8 +1,8 @@
 #include "engine/Task.h"
 
-#include <exception>
-
+#include "engine/Guarded.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Scheduler.h"
 
 namespace engine {
@@ -10,6 +10,10 @@ namespace engine {
 std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
+    // A failed step ends the whole chain: the awaiting task does not run on as if it had succeeded.
+    if (p.failed) {
+        return std::noop_coroutine();
+    }
     if (p.continuation) {
         return p.continuation;
     }
@@ -20,12 +24,10 @@ std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Task::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        LogError(std::string("task failed: ") + e.what());
-    } catch (...) {
-        LogError("task failed with an unknown error");
+    LogCurrentException("task");
+    failed = true;
+    if (record) {
+        record->stopped = true;
     }
 }
 
@@ -45,10 +47,38 @@ Task::~Task() {
     }
 }
 
-std::coroutine_handle<> Task::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
-    handle_.promise().record = parent.promise().record;
+std::coroutine_handle<> Task::await_suspend(std::coroutine_handle<promise_type> parent) {
+    TaskRecord* record = parent.promise().record;
+    const Node* node = handle_.promise().node;
+    if (node && (!record || record->owner != node)) {
+        LogError("a task may not await a routine of '" + node->name() +
+                 "' from another node: start it on its node and await its handle");
+        if (record) {
+            record->stopped = true;
+        }
+        return std::noop_coroutine();
+    }
+    handle_.promise().record = record;
     handle_.promise().continuation = parent;
     return handle_;
+}
+
+bool TaskEndAwaiter::await_ready() const noexcept {
+    return !target_ || target_->done || target_->stopped;
+}
+
+bool TaskEndAwaiter::await_suspend(std::coroutine_handle<Task::promise_type> waiter) {
+    TaskRecord* record = waiter.promise().record;
+    if (record == target_.get()) {
+        LogError("a task cannot await its own end");
+        return false;
+    }
+    detail::Suspend(record, waiter, {WaitKind::TaskEnd, 0, {}, target_});
+    return true;
+}
+
+bool TaskEndAwaiter::await_resume() const noexcept {
+    return target_ && target_->done;
 }
 
 void TaskHandle::Stop() {
@@ -65,22 +95,22 @@ bool TaskHandle::IsRunning() const {
 }
 
 WaitAwaiter<WaitKind::ScaledTime> WaitSeconds(double seconds) {
-    return {{WaitKind::ScaledTime, seconds, {}}};
+    return {{WaitKind::ScaledTime, seconds, {}, {}}};
 }
 WaitAwaiter<WaitKind::RealTime> WaitRealSeconds(double seconds) {
-    return {{WaitKind::RealTime, seconds, {}}};
+    return {{WaitKind::RealTime, seconds, {}, {}}};
 }
 WaitAwaiter<WaitKind::NextFrame> NextFrame() {
-    return {{WaitKind::NextFrame, 0, {}}};
+    return {{WaitKind::NextFrame, 0, {}, {}}};
 }
 WaitAwaiter<WaitKind::EndOfFrame> EndOfFrame() {
-    return {{WaitKind::EndOfFrame, 0, {}}};
+    return {{WaitKind::EndOfFrame, 0, {}, {}}};
 }
 WaitAwaiter<WaitKind::LateUpdate> NextLateUpdate() {
-    return {{WaitKind::LateUpdate, 0, {}}};
+    return {{WaitKind::LateUpdate, 0, {}, {}}};
 }
 WaitAwaiter<WaitKind::Until> WaitUntil(std::function<bool()> predicate) {
-    return {{WaitKind::Until, 0, std::move(predicate)}};
+    return {{WaitKind::Until, 0, std::move(predicate), {}}};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -11,12 +12,28 @@ class Node;
 struct TaskRecord;
 
 // A timed routine written as a C++20 coroutine. Start it with Scheduler::Start (or Node::StartTask);
-// it runs at once up to its first wait. Inside, `co_await` one of the waits below or another Task.
+// it runs at once up to its first wait. Inside, `co_await` one of the waits below, a TaskHandle,
+// or another Task of the same node.
+//
+// An awaited Task runs as a step of the awaiting task and stops only with it, so a routine of a
+// component may be awaited only by a task of the component's own node: awaiting one of another
+// node (a screen waiting for a dialog that destroys itself) is refused with an error line and
+// stops the awaiting task. Start such a routine on its own node and `co_await` its handle instead.
 class Task {
 public:
     struct promise_type {
         TaskRecord* record = nullptr;
         std::coroutine_handle<> continuation;
+        // The node of the component whose member routine this is (none for other routines).
+        const Node* node = nullptr;
+        bool failed = false;
+
+        promise_type() = default;
+        template <typename Self, typename... Args>
+        requires requires(Self& self) {
+            { self.node() } -> std::convertible_to<const Node*>;
+        }
+        explicit promise_type(Self& self, Args&... /*args*/) : node(self.node()) {}
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -40,7 +57,7 @@ public:
 
     // Awaiting a task runs it as a step of the awaiting task.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent);
     void await_resume() const noexcept {}
 
     std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
@@ -49,25 +66,41 @@ private:
     std::coroutine_handle<promise_type> handle_;
 };
 
-// Stops a started task. Copies refer to the same task; an empty handle does nothing.
+// Waits in a task for another started task: resumes once that task has ended, and answers
+// whether it ran to its end (false when it was stopped, failed or never started).
+class TaskEndAwaiter {
+public:
+    explicit TaskEndAwaiter(std::shared_ptr<const TaskRecord> target) : target_(std::move(target)) {}
+    bool await_ready() const noexcept;
+    bool await_suspend(std::coroutine_handle<Task::promise_type> waiter);
+    bool await_resume() const noexcept;
+
+private:
+    std::shared_ptr<const TaskRecord> target_;
+};
+
+// Stops a started task, or waits for it: `bool ended = co_await handle;`. Copies refer to the
+// same task; an empty handle does nothing and is awaited at once.
 class TaskHandle {
 public:
     TaskHandle() = default;
     explicit TaskHandle(std::weak_ptr<TaskRecord> record) : record_(std::move(record)) {}
     void Stop();
     bool IsRunning() const;
+    TaskEndAwaiter operator co_await() const { return TaskEndAwaiter(record_.lock()); }
 
 private:
     std::weak_ptr<TaskRecord> record_;
 };
 
-enum class WaitKind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, LateUpdate, Until };
+enum class WaitKind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, LateUpdate, Until, TaskEnd };
 
 // What a suspended task waits for.
 struct WaitState {
     WaitKind kind = WaitKind::None;
     double until = 0;
     std::function<bool()> predicate;
+    std::shared_ptr<const TaskRecord> task;
 };
 
 namespace detail {

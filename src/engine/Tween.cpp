@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Guarded.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -95,7 +96,7 @@ void Tween::Advance(double dt, double unscaledDt) {
             apply_ = begin_();
         }
         if (onStart_) {
-            onStart_();
+            RunGuarded("tween start callback", onStart_);
         }
         if (killed_) {
             return;
@@ -108,7 +109,7 @@ void Tween::Advance(double dt, double unscaledDt) {
         killed_ = true;
         if (onComplete_) {
             auto cb = std::move(onComplete_);
-            cb();
+            RunGuarded("tween completion callback", cb);
         }
     }
 }
@@ -128,7 +129,7 @@ void Tween::Kill(bool complete) {
         killed_ = true;
         if (onComplete_) {
             auto cb = std::move(onComplete_);
-            cb();
+            RunGuarded("tween completion callback", cb);
         }
         return;
     }
@@ -137,6 +138,11 @@ void Tween::Kill(bool complete) {
 
 TweenPtr TweenManager::Add(const Node* target, double duration, Tween::Begin begin) {
     auto t = std::make_shared<Tween>(target, duration, std::move(begin), frame_);
+    // A tween on a destroyed node is born dead: its callbacks would run after the node is freed.
+    if (target && target->IsDestroyed()) {
+        t->Kill();
+        return t;
+    }
     tweens_.push_back(t);
     return t;
 }
@@ -146,7 +152,10 @@ void TweenManager::Update(long frame, double dt, double unscaledDt) {
     auto snapshot = tweens_;
     for (auto& t : snapshot) {
         if (t->IsActive() && t->createdFrame() < frame) {
-            t->Advance(dt, unscaledDt);
+            // A tween whose values throw ends; the other tweens go on.
+            if (!RunGuarded("tween", [&] { t->Advance(dt, unscaledDt); })) {
+                t->Kill();
+            }
             MarkSceneDirty();
         }
     }

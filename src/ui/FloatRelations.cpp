@@ -11,13 +11,17 @@
 namespace ui {
 
 void FloatAboveTop(VexaView& dialog, ViewRef& floatParent) {
+    VexaView* top = CurrentTopDialog::Top();
+    // Shown again while it is the top (still open, or closing): it stays where it floats.
+    if (top == &dialog) {
+        return;
+    }
     // A kept dialog shown again first leaves the parent it floated above last time.
     if (VexaView* old = floatParent.get()) {
         old->SignOutFloatSonDialog(&dialog);
     }
     floatParent = nullptr;
-    VexaView* top = CurrentTopDialog::Top();
-    if (top && top != &dialog) {
+    if (top) {
         util::VexaLog::Debug("CurrentTopDialog.Instance.mCurrentTopDialog = " + top->node()->name());
         top->SignInFloatSonDialog(&dialog);
     }
@@ -55,6 +59,16 @@ void LeaveStackOnDestroy(VexaView& dialog, ViewRef& floatParent) {
     }
     if (!root->IsDestroyed()) {
         LeaveFloatParent(dialog, floatParent);
+    }
+}
+
+void CloseFloatSons(VexaView& view) {
+    const std::vector<ViewRef> sons = view.GetFloatSonDialog();
+    for (auto it = sons.rbegin(); it != sons.rend(); ++it) {
+        if (VexaView* son = it->get()) {
+            CloseFloatSons(*son);
+            son->Close(false);
+        }
     }
 }
 

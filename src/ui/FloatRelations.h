@@ -19,6 +19,9 @@ void LeaveFloatParent(VexaView& dialog, ViewRef& floatParent);
 // during its animation), so that it does not stay the top or block its parent's back key.
 // Nothing to mend when the whole scene goes.
 void LeaveStackOnDestroy(VexaView& dialog, ViewRef& floatParent);
+// Closes at once, the deepest first, every floating dialog open above `view` (a view that jumps
+// takes them with it, so that none stays above the hidden view to hear the next back press).
+void CloseFloatSons(VexaView& view);
 // Ends a close: hides a kept dialog, destroys any other.
 void FinishFloatClose(VexaView& dialog, bool keepAfterClose);
 

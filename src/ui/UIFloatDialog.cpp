@@ -76,10 +76,12 @@ void UIFloatDialog::JumpTo(VexaView* targetdialog) {
     for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
         if (VexaView* sibling = it->get()) {
             closedThis = closedThis || sibling == this;
+            CloseFloatSons(*sibling);
             sibling->CloseToJump(sibling == this);
         }
     }
     if (!closedThis) {
+        CloseFloatSons(*this);
         CloseToJump(true);
     }
 }

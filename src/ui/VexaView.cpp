@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "ui/CurrentTopDialog.h"
+#include "ui/FloatRelations.h"
 
 namespace ui {
 
@@ -81,6 +82,7 @@ void VexaView::JumpTo(VexaView* targetdialog) {
             t->Show(true);
         }
     };
+    CloseFloatSons(*this);
     CloseToJump(true);
 }
 
@@ -139,6 +141,7 @@ void VexaView::SetBtnOnClick(engine::Button* btn, Callback onclik) {
 void VexaView::Activate() {
     StopRoutines();
     closing_ = false;
+    afterShowOwed_ = true;
     node()->SetActive(true);
     AdaptiveScreen();
 }
@@ -153,6 +156,7 @@ void VexaView::StartBeforeShowTask() {
 }
 
 void VexaView::StartAfterShowTask() {
+    afterShowOwed_ = false;
     StartRoutine(AfterShowTask());
 }
 
@@ -162,6 +166,11 @@ bool VexaView::BeginClose() {
     }
     closing_ = true;
     StopRoutines();
+    // Closed during its show animation: the callback of that show must not fire at a later one.
+    if (afterShowOwed_) {
+        afterShowCallback = nullptr;
+        afterShowOwed_ = false;
+    }
     return true;
 }
 

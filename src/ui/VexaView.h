@@ -96,6 +96,8 @@ private:
 
     std::vector<engine::TaskHandle> routines_;
     bool closing_ = false;
+    // A show has begun and not yet reached its after-show task.
+    bool afterShowOwed_ = false;
 };
 
 }  // namespace ui

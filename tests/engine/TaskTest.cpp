@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -178,6 +181,149 @@ TEST_F(TaskTest, WaitUntilResumesOnTheFrameAfterThePredicateHolds) {
     flag = true;
     app.Step();
     EXPECT_TRUE(done);
+}
+
+// A dialog-like component that runs routines of its own and may destroy its node.
+class Closer : public engine::Component {
+public:
+    bool open = true;
+    int polls = 0;
+
+    Task UntilClosed() {
+        while (open) {
+            ++polls;
+            co_await engine::NextFrame();
+        }
+    }
+    Task CloseAfter(double seconds) {
+        co_await engine::WaitSeconds(seconds);
+        open = false;
+    }
+    Task DestroyAfter(double seconds) {
+        co_await engine::WaitSeconds(seconds);
+        node()->Destroy();
+    }
+};
+
+class TaskAcrossNodesTest : public TaskTest {
+protected:
+    engine::Node* screen = e.scene().CreateChild("screen");
+    Closer* dialog = e.scene().CreateChild("dialog")->AddComponent<Closer>();
+    LogCapture capture;
+
+    int ErrorLines() const {
+        int n = 0;
+        for (const auto& line : capture.lines) {
+            n += line.first == engine::LogLevel::Error ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(TaskAcrossNodesTest, AHandleIsAwaitedUntilItsTaskEndsAndTellsWhetherItRanToItsEnd) {
+    std::vector<std::pair<long, bool>> heard;
+    auto waiter = [&](engine::TaskHandle h) -> Task {
+        const bool ended = co_await h;
+        heard.emplace_back(Frame(), ended);
+    };
+    app.Step();
+    screen->StartTask(waiter(dialog->node()->StartTask(dialog->CloseAfter(0.2))));
+    app.RunFor(0.15);
+    EXPECT_TRUE(heard.empty());
+    app.RunFor(0.1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].second);
+    EXPECT_EQ(heard[0].first, 13);  // the frame in which the close ended
+
+    // Stopped by the destruction of the dialog's node.
+    screen->StartTask(waiter(dialog->node()->StartTask(dialog->UntilClosed())));
+    app.RunFor(0.1);
+    dialog->node()->Destroy();
+    app.Step();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(heard[1].second);
+
+    // A handle of a task that never started is awaited at once.
+    screen->StartTask(waiter(engine::TaskHandle()));
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_FALSE(heard[2].second);
+    EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(TaskAcrossNodesTest, AwaitingARoutineOfAnotherNodeIsRefusedAndStopsTheAwaitingTask) {
+    bool after = false;
+    auto screenTask = [&]() -> Task {
+        co_await dialog->UntilClosed();
+        after = true;
+    };
+    dialog->node()->StartTask(dialog->DestroyAfter(0.2));
+    engine::TaskHandle h = screen->StartTask(screenTask());
+    app.RunFor(0.5);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_FALSE(after);
+    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_TRUE(capture.Contains("may not await a routine of 'dialog'"));
+}
+
+TEST_F(TaskAcrossNodesTest, ARoutineOfAComponentRunsOnlyOnItsOwnNode) {
+    EXPECT_FALSE(screen->StartTask(dialog->UntilClosed()).IsRunning());
+    EXPECT_TRUE(capture.Contains("a routine of 'dialog' may not run as a task of 'screen'"));
+    EXPECT_EQ(dialog->polls, 0);
+
+    // Started without an owner, it still ends with its component's node.
+    engine::TaskHandle h = e.scheduler().Start(dialog->UntilClosed());
+    app.StepFrames(2);
+    dialog->node()->Destroy();
+    EXPECT_FALSE(h.IsRunning());
+    app.StepFrames(3);
+    EXPECT_EQ(e.scheduler().Count(), 0u);
+}
+
+TEST_F(TaskTest, AFailingStepStopsItsWholeChainWithOneLogLine) {
+    LogCapture capture;
+    auto child = [&]() -> Task {
+        co_await engine::NextFrame();
+        log.push_back("child throws");
+        throw std::runtime_error("boom");
+    };
+    auto parent = [&]() -> Task {
+        co_await child();
+        log.push_back("parent runs on");
+    };
+    bool heardEnded = true;
+    auto waiter = [&](engine::TaskHandle h) -> Task { heardEnded = co_await h; };
+    engine::TaskHandle h = e.scheduler().Start(parent());
+    e.scheduler().Start(waiter(h));
+    app.StepFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"child throws"}));
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_FALSE(heardEnded);
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_EQ(capture.lines[0].second, "task failed: boom");
+    EXPECT_EQ(e.scheduler().Count(), 0u);
+}
+
+TEST_F(TaskTest, AThrowingWaitTestFailsItsTaskAndTheFrameGoesOn) {
+    LogCapture capture;
+    bool resumed = false;
+    int otherSteps = 0;
+    auto throwing = [&]() -> Task {
+        co_await engine::WaitUntil([]() -> bool { throw std::runtime_error("bad test"); });
+        resumed = true;
+    };
+    auto other = [&]() -> Task {
+        for (;;) {
+            co_await engine::NextFrame();
+            ++otherSteps;
+        }
+    };
+    engine::TaskHandle h = e.scheduler().Start(throwing());
+    e.scheduler().Start(other());
+    app.StepFrames(3);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(otherSteps, 3);
+    EXPECT_TRUE(capture.Contains("task wait failed: bad test"));
 }
 
 }  // namespace

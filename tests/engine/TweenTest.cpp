@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -114,6 +116,33 @@ TEST(EasingTest, CurvesStartAtZeroEndAtOneAndBendBetween) {
     EXPECT_TRUE(engine::ParseEase("OutQuad", &parsed));
     EXPECT_EQ(parsed, engine::Ease::OutQuad);
     EXPECT_FALSE(engine::ParseEase("Wobbly", &parsed));
+}
+
+TEST_F(TweenTest, ATweenOnADestroyedNodeIsBornDead) {
+    card->Destroy();
+    bool fired = false;
+    engine::TweenPtr delay = engine::DoDelay(card, 0.1, [&] { fired = true; });
+    engine::TweenPtr move = engine::DoLocalMove(card, {100, 0}, 0.1);
+    move->OnComplete([&] { fired = true; });
+    EXPECT_FALSE(delay->IsActive());
+    EXPECT_FALSE(move->IsActive());
+    app.RunFor(0.3);
+    EXPECT_FALSE(fired);
+    EXPECT_EQ(e.tweens().Count(), 0u);
+}
+
+TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheOtherTweensGoOn) {
+    LogCapture capture;
+    bool later = false;
+    engine::DoDelay(layer, 0.1, [] { throw std::runtime_error("boom"); });
+    engine::DoFloat(
+        layer, [] { return 0.0f; }, [](float) { throw std::runtime_error("bad value"); }, 1, 0.1);
+    engine::DoDelay(layer, 0.1, [&] { later = true; });
+    app.RunFor(0.2);
+    EXPECT_TRUE(later);
+    EXPECT_TRUE(capture.Contains("tween completion callback failed: boom"));
+    EXPECT_TRUE(capture.Contains("tween failed: bad value"));
+    EXPECT_EQ(e.tweens().Count(), 0u);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "WidgetTestApp.h"
 #include "engine/Canvas.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/TouchArea.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -167,6 +170,15 @@ TEST(ToggleTest, TapsFlipAndAGroupKeepsOneOn) {
     w.app.Tap(WidgetTestApp::Screen({0, 0}));
     EXPECT_EQ(heard, (std::vector<std::string>{"1-"}));
     EXPECT_EQ(tabs->GetComponent<engine::ToggleGroup>()->ActiveToggle(), nullptr);
+}
+
+TEST_F(ButtonTest, AThrowingListenerIsLoggedAndTheOthersStillHearTheClick) {
+    LogCapture capture;
+    front->AddListener([] { throw std::runtime_error("boom"); });
+    front->AddListener([this] { clicks.push_back("after"); });
+    w.app.Tap(WidgetTestApp::Screen({100, 0}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"front", "after"}));
+    EXPECT_TRUE(capture.Contains("button listener failed: boom"));
 }
 
 }  // namespace

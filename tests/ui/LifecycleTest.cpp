@@ -54,6 +54,27 @@ TEST_F(DialogTest, ACallbackThatClosesOrReopensItsViewRunsOnce) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(DialogTest, AClosedShowOwesNothingToTheNextShow) {
+    auto* dialog = ui::UIDialog::Create<HookFloat>(floatLayer, "TestFloatDialog");
+    dialog->keepAfterClose = true;
+    int after = 0;
+    dialog->afterShowCallback = [&] { ++after; };
+    dialog->Show(true);
+    app.RunFor(0.1);  // half of the show animation
+    dialog->Close(false);
+    EXPECT_EQ(after, 0);
+
+    dialog->Show(false);
+    app.RunFor(0.5);
+    EXPECT_EQ(after, 0) << "the callback of the cancelled show fired at a later one";
+    EXPECT_EQ(HookLog(), (Calls{"BeforeShow", "AfterClose", "BeforeShow", "AfterShow"}));
+
+    dialog->afterShowCallback = [&] { ++after; };
+    dialog->Show(true);
+    app.RunFor(0.5);
+    EXPECT_EQ(after, 1) << "a show that ends still runs its callback";
+}
+
 TEST_F(DialogTest, ShowAnimationsPlayInTurnAndCloseRetracesThem) {
     ui::UIDialog* page = ShowPage();
     engine::Node* panel = page->node()->Find("Panel");
@@ -150,6 +171,32 @@ TEST_F(DialogTest, JumpingFromAFloatingDialogClosesTheStackAndShowsTheTarget) {
     EXPECT_EQ(Top(), target);
     app.RunFor(1);
     EXPECT_EQ(jumpedA, 1);
+}
+
+TEST_F(DialogTest, TheDialogsOpenAboveAJumperCloseWithIt) {
+    ui::UIDialog* page = ShowPage();
+    auto* target = ui::UIDialog::Create<ui::UIDialog>(mainLayer, "TestPageDialog");
+    target->InitWidgets();
+    VexaView* a = Open("TestFloatDialog");
+    VexaView* child = Open("TestVexaFloat");
+    VexaView* grandchild = Open("TestPlainFloat");
+    ASSERT_EQ(Sons(a), (std::vector<VexaView*>{child}));
+    int childClosed = 0;
+    child->afterCloseCallback = [&] { ++childClosed; };
+    ViewRef refChild(child), refGrandchild(grandchild);
+
+    a->JumpTo(target);
+    EXPECT_FALSE(refChild);
+    EXPECT_FALSE(refGrandchild);
+    EXPECT_EQ(childClosed, 1);
+    app.RunFor(0.6);
+    EXPECT_TRUE(target->IsShow());
+    EXPECT_FALSE(page->IsShow());
+    EXPECT_EQ(Top(), target);
+
+    PressBack();
+    app.RunFor(0.5);
+    EXPECT_FALSE(target->IsShow()) << "the target alone hears the press";
 }
 
 TEST_F(DialogTest, APageShowsItsSonAndTheSonItsParentWhenTheyClose) {

@@ -88,6 +88,36 @@ TEST_P(FloatStackTest, DestroyedWithoutClosingLeavesTheStack) {
     EXPECT_TRUE(Sons(page).empty());
 }
 
+// The kept calendar and background picker are shown again while open, or while closing.
+TEST_P(FloatStackTest, TheTopDialogShownAgainKeepsItsParent) {
+    VexaView* page = ShowPage();
+    VexaView* a = Open(GetParam().templateName);
+    if (auto* floating = dynamic_cast<ui::UIFloatDialog*>(a)) {
+        floating->keepAfterClose = true;
+    } else if (auto* plain = dynamic_cast<ui::VexaFloatDialog*>(a)) {
+        plain->keepAfterClose = true;
+    }
+    a->Show(true);
+    EXPECT_EQ(Sons(page), Views{a});
+    EXPECT_EQ(Top(), a);
+
+    if (GetParam().closeSeconds > 0) {
+        a->Close(true);
+        app.Step();
+        a->Show(true);
+        EXPECT_EQ(Sons(page), Views{a}) << "shown again while closing";
+        app.RunFor(GetParam().closeSeconds + 0.1);
+        EXPECT_TRUE(a->IsShow());
+    }
+
+    PressBack();
+    app.RunFor(GetParam().closeSeconds + 0.1);
+    EXPECT_FALSE(a->IsShow());
+    EXPECT_TRUE(page->IsShow()) << "the page did not hear the same press";
+    EXPECT_EQ(Top(), page);
+    EXPECT_TRUE(Sons(page).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, FloatStackTest,
                          testing::Values(FloatKind{"TestFloatDialog", 0.2}, FloatKind{"TestPlainFloat", 0},
                                          FloatKind{"TestVexaFloat", 0}, FloatKind{"TestSlideDialog", 0.3}),

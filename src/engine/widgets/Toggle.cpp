@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Guarded.h"
+
 namespace engine {
 namespace {
 
@@ -38,7 +40,7 @@ void Toggle::SetIsOn(bool on, bool notify) {
         const std::vector<Listener> listeners = listeners_;
         for (const Listener& listener : listeners) {
             if (listener) {
-                listener(on);
+                RunGuarded("toggle listener", [&] { listener(on); });
             }
         }
     }

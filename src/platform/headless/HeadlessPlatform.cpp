@@ -31,6 +31,19 @@ void HeadlessPlatform::SetScreenSize(engine::Vec2 size) {
     events_.push_back({engine::InputKind::Resize, 0, {}});
 }
 
+VirtualWallClock::VirtualWallClock(HeadlessPlatform& platform, engine::WallTime start) {
+    const double origin = platform.Now();
+    engine::SetNow([&platform, start, origin] {
+        const double passed = platform.Now() - origin;
+        // Rounded to the microsecond: sums of frame intervals fall just short of whole seconds.
+        return start + std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(passed));
+    });
+}
+
+VirtualWallClock::~VirtualWallClock() {
+    engine::SetNow({});
+}
+
 HeadlessApp::HeadlessApp(engine::Vec2 screen, double frameSeconds)
     : platform_(screen), engine_(platform_), frameSeconds_(frameSeconds) {}
 

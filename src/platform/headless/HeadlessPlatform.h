@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/WallClock.h"
 
 namespace platform {
 
@@ -34,13 +36,26 @@ public:
     int presentCount() const { return presentCount_; }
 
 private:
-    double now_ = 1000.0;
+    // Atomic: the wall clock of a headless run reads it from the ad network's threads too.
+    std::atomic<double> now_ = 1000.0;
     engine::Vec2 screen_;
     engine::Rect safeArea_;
     std::unique_ptr<engine::TextMeasurer> text_;
     std::deque<engine::InputEvent> events_;
     engine::DrawList presented_;
     int presentCount_ = 0;
+};
+
+// While alive, the wall clock that game code reads (engine::Now) is the time at which it was made
+// plus the virtual time passed since, so that calendar days, cool-downs and time stamps of a
+// headless run follow the same clock as everything else.
+class VirtualWallClock {
+public:
+    explicit VirtualWallClock(HeadlessPlatform& platform,
+                              engine::WallTime start = std::chrono::system_clock::now());
+    ~VirtualWallClock();
+    VirtualWallClock(const VirtualWallClock&) = delete;
+    VirtualWallClock& operator=(const VirtualWallClock&) = delete;
 };
 
 // An engine on a headless platform, with the stepping helpers that tests and the headless app use.
