@@ -42,7 +42,7 @@ bool ParseToken(const std::string& token, CardSolvableItem* item, std::string* e
         !ReadInt(token.substr(dash + 1), &r)) {
         return Fail(error, "malformed token \"" + token + "\"");
     }
-    if (s < 0 || s > 3 || r < 1 || r > 13) {
+    if (s < 0 || s > 3 || r < kAce || r > kKing) {
         return Fail(error, "card out of range \"" + token + "\"");
     }
     item->suit = 3 - s;
@@ -66,7 +66,7 @@ std::optional<CardSolvableRound> ParseRoundLine(const std::string& line, std::st
             if (!ParseToken(token, &item, error)) {
                 return std::nullopt;
             }
-            const int code = item.suit * 13 + item.rank - 1;
+            const int code = item.suit * cardrules::kRanksPerSuit + item.rank - 1;
             if (named[code]) {
                 Fail(error, "card named twice \"" + token + "\"");
                 return std::nullopt;
@@ -91,7 +91,7 @@ std::vector<int> TranslateLevel(const CardSolvableRound& round, engine::Random& 
     std::array<bool, kCardCount> named{};
     for (const auto& group : round.cardList) {
         for (const CardSolvableItem& item : group) {
-            const int code = item.suit * 13 + item.rank - 1;
+            const int code = item.suit * cardrules::kRanksPerSuit + item.rank - 1;
             codes.push_back(code);
             named[code] = true;
         }

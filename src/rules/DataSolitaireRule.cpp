@@ -43,7 +43,7 @@ void DataSolitaireRule::Init(engine::Node* table, TableHost& host) {
         slots_.push_back(std::move(play));
     }
     for (int suit = 1; suit <= suitNum; ++suit) {
-        for (int rank = 1; rank <= 13; ++rank) {
+        for (int rank = kAce; rank <= kKing; ++rank) {
             UICard* card = UICard::Create(table, host);
             card->SetData(CardCode(suit, rank), suit, rank);
             allCards.push_back(card);

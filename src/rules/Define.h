@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cardrules/KlondikeRules.h"
+
 // The codes by which cards, piles, modes and pile states are known in moves, undo records,
 // saved tables and deal orders.
 namespace rules {
@@ -36,7 +38,8 @@ struct Define {
 };
 
 constexpr int kCardCount = 52;
-constexpr int kKing = 13;
+using cardrules::kAce;
+using cardrules::kKing;
 
 // Card code of a suit 1..4 and a rank 1..13.
 constexpr int CardCode(int suit, int rank) {
@@ -49,11 +52,6 @@ constexpr int RankOfCode(int uc) {
     return uc % 13 + 1;
 }
 // Spades and clubs (odd suits) are black, hearts and diamonds red.
-constexpr bool IsSameColor(int suitA, int suitB) {
-    return suitA % 2 == suitB % 2;
-}
-constexpr bool IsSameSuit(int suitA, int suitB) {
-    return suitA == suitB;
-}
+using cardrules::IsSameColor;
 
 }  // namespace rules

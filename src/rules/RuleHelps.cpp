@@ -99,7 +99,7 @@ void DataSolitaireRule::SortDeckCardList() {
 }
 
 void DataSolitaireRule::AutoPlayOneMove() {
-    int r = 13;
+    int r = kKing;
     for (const UIWinSlot* win : winSlot) {
         r = win->Peek() ? std::min(r, win->Peek()->rank) : 0;
         if (r == 0) {
@@ -184,7 +184,7 @@ bool DataSolitaireRule::PlayMagicWandAni(UICard* card) {
 
 bool DataSolitaireRule::CheckIsWin() const {
     for (const UIWinSlot* win : winSlot) {
-        if (win->Count() != 13) {
+        if (win->Count() != cardrules::kRanksPerSuit) {
             return false;
         }
     }

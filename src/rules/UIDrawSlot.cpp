@@ -22,7 +22,8 @@ void UIDrawSlot::OnCardClick(UICard& card, int /*index*/) {
         return;
     }
     UICard* top = Pop();
-    RecordMove(target->uc, 1, false, target->type == CardAnchor::PLAY_SLOT_TYPE ? 1 : 2);
+    RecordMove(target->uc, 1, false,
+               cardrules::MoveUnits(cardrules::Pile::waste, target->Kind(), cardrules::Gesture::tap));
     target->MoveCard(top, false);
     OnCardMoved();
 }
@@ -34,7 +35,7 @@ void UIDrawSlot::OnCardDrag(UICard& card, int index) {
 }
 
 int UIDrawSlot::DropUnits(const UISlot& target) const {
-    return target.type == CardAnchor::WIN_SLOT_TYPE ? 2 : 1;
+    return cardrules::MoveUnits(cardrules::Pile::waste, target.Kind(), cardrules::Gesture::drag);
 }
 
 void UIDrawSlot::MovingCard(const std::vector<engine::Vec2>& positions, bool /*isundo*/) {

@@ -25,28 +25,22 @@ void UIPlaySlot::OnCardClick(UICard& card, int index) {
         return;
     }
     std::vector<UICard*> cards = PopCards(n);
-    const int units = target->type == CardAnchor::PLAY_SLOT_TYPE ? RunUnits(card) : 1;
+    const int units =
+        cardrules::MoveUnits(cardrules::Pile::column, target->Kind(), cardrules::Gesture::tap, RunOf(card));
     RecordMove(target->uc, n, DropTurnsCard(), units);
     target->MoveCard(cards, false);
     OnCardMoved();
 }
 
-int UIPlaySlot::RunUnits(const UICard& lowest) const {
-    const bool whole = OpenCardList.empty() || OpenCardList.front() == &lowest;
-    if (!whole) {
-        return 0;
-    }
-    if (lowest.rank == kKing) {
-        return cardList.empty() ? 0 : 1;
-    }
-    return 1;
+cardrules::Run UIPlaySlot::RunOf(const UICard& lowest) const {
+    return {.whole = OpenCardList.empty() || OpenCardList.front() == &lowest,
+            .ledByKing = lowest.rank == cardrules::kKing,
+            .leavesCards = !cardList.empty()};
 }
 
 int UIPlaySlot::DropUnits(const UISlot& target) const {
-    if (target.type == CardAnchor::WIN_SLOT_TYPE) {
-        return 2;
-    }
-    return RunUnits(*moveCtrl.cardList.front());
+    return cardrules::MoveUnits(cardrules::Pile::column, target.Kind(), cardrules::Gesture::drag,
+                                RunOf(*moveCtrl.cardList.front()));
 }
 
 bool UIPlaySlot::DropTurnsCard() const {
@@ -106,11 +100,7 @@ bool UIPlaySlot::CanDropCard(const UICard& card) const {
     if (!IsIdle()) {
         return false;
     }
-    const UICard* top = Peek();
-    if (!top) {
-        return card.rank == kKing;
-    }
-    return !IsSameColor(card.suit, top->suit) && card.rank == top->rank - 1;
+    return cardrules::FitsColumn(RuleCard(card), TopRuleCard());
 }
 
 void UIPlaySlot::RecordOpenCard() {

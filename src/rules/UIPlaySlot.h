@@ -37,8 +37,8 @@ protected:
     bool DropTurnsCard() const override;
 
 private:
-    // Units of moving the run led by `lowest` to another column.
-    int RunUnits(const UICard& lowest) const;
+    // The run led by `lowest`, as its score sees it.
+    cardrules::Run RunOf(const UICard& lowest) const;
     std::vector<bool> Faces() const;
 };
 

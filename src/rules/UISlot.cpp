@@ -101,6 +101,26 @@ UICard* UISlot::Peek() const {
     return cardList.empty() ? nullptr : cardList.back();
 }
 
+cardrules::Pile UISlot::Kind() const {
+    switch (type) {
+        case CardAnchor::DECK_SLOT_TYPE:
+            return cardrules::Pile::stock;
+        case CardAnchor::DRAW_SLOT_TYPE:
+            return cardrules::Pile::waste;
+        case CardAnchor::WIN_SLOT_TYPE:
+            return cardrules::Pile::foundation;
+        default:
+            return cardrules::Pile::column;
+    }
+}
+
+std::optional<cardrules::Card> UISlot::TopRuleCard() const {
+    if (const UICard* top = Peek()) {
+        return RuleCard(*top);
+    }
+    return std::nullopt;
+}
+
 std::vector<UICard*> UISlot::PeekCards(int num) const {
     if (num <= 0 || num > Count()) {
         return {};

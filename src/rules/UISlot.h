@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "cardrules/KlondikeRules.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "rules/Define.h"
@@ -15,6 +17,11 @@ class DataSolitaireRule;
 class TableHost;
 
 using table::UICard;
+
+// A card as the rules see it.
+inline cardrules::Card RuleCard(const UICard& card) {
+    return {card.suit, card.rank};
+}
 
 // A pile: its cards bottom to top, its code and type, its state, and the controller of its
 // cards in hand. The four pile kinds override the events of their own rules.
@@ -68,6 +75,10 @@ public:
     engine::Vec2 GetPosition() const;
     void SetParent(engine::Node* parent);
     bool IsIdle() const { return slotState == SlotState::none; }
+    // This pile's kind as the rules know it.
+    cardrules::Pile Kind() const;
+    // The top card as the rules see it; nothing when the pile is empty.
+    std::optional<cardrules::Card> TopRuleCard() const;
 
 protected:
     TableHost& host() const;

@@ -15,7 +15,8 @@ void UIWinSlot::OnCardClick(UICard& card, int /*index*/) {
         return;
     }
     UICard* top = Pop();
-    RecordMove(target->uc, 1, false, target->type == CardAnchor::PLAY_SLOT_TYPE ? -2 : 0);
+    RecordMove(target->uc, 1, false,
+               cardrules::MoveUnits(cardrules::Pile::foundation, target->Kind(), cardrules::Gesture::tap));
     target->MoveCard(top, false);
     OnCardMoved();
 }
@@ -28,7 +29,7 @@ void UIWinSlot::OnCardDrag(UICard& card, int index) {
 }
 
 int UIWinSlot::DropUnits(const UISlot& target) const {
-    return target.type == CardAnchor::PLAY_SLOT_TYPE ? -1 : 0;
+    return cardrules::MoveUnits(cardrules::Pile::foundation, target.Kind(), cardrules::Gesture::drag);
 }
 
 void UIWinSlot::MovingCard(const std::vector<engine::Vec2>& positions, bool isundo) {
@@ -62,11 +63,7 @@ bool UIWinSlot::CanDropCard(const UICard& card) const {
     if (!IsIdle()) {
         return false;
     }
-    const UICard* top = Peek();
-    if (!top) {
-        return card.rank == 1;
-    }
-    return IsSameSuit(card.suit, top->suit) && card.rank == top->rank + 1;
+    return cardrules::FitsFoundation(RuleCard(card), TopRuleCard());
 }
 
 void UIWinSlot::PlayParticle(int suit) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "cardrules/KlondikeRules.h"
 
 // Card codes 0..51: suit index (code / 13) 0 spades, 1 hearts, 2 clubs, 3 diamonds; rank 1..13.
 namespace dealgen {
@@ -23,9 +26,28 @@ constexpr int cardOf(int suit, int rank) {
     return suit * 13 + rank - 1;
 }
 
-// Whether `card` may lie on `onto` in a column: other colour, one rank lower.
+// The game's rules judge cards by suit 1..4 and rank; their card codes are the same as these.
+constexpr cardrules::Card ruleCard(int card) {
+    return cardrules::CardOfCode(card);
+}
+
+// Whether `card` may lie on `onto` in a column.
 constexpr bool stacksOn(int card, int onto) {
-    return isRed(card) != isRed(onto) && rankOf(card) + 1 == rankOf(onto);
+    return cardrules::FitsColumn(ruleCard(card), ruleCard(onto));
+}
+// Whether `card` may start an empty column.
+constexpr bool opensColumn(int card) {
+    return cardrules::FitsColumn(ruleCard(card), std::nullopt);
+}
+// Whether `card` may go on the foundation of its own suit holding `height` cards, ace upwards.
+constexpr bool fitsFoundationOf(int card, int height) {
+    const cardrules::Card c = ruleCard(card);
+    return cardrules::FitsFoundation(
+        c, height == 0 ? std::nullopt : std::optional(cardrules::Card{c.suit, height}));
+}
+// Whether `card` may start an empty foundation.
+constexpr bool opensFoundation(int card) {
+    return cardrules::FitsFoundation(ruleCard(card), std::nullopt);
 }
 
 }  // namespace dealgen

@@ -41,7 +41,7 @@ private:
     static constexpr int kSlotsPerColumn = 19;
     static constexpr int kElsewhere = -1;  // in the stock or on a foundation
 
-    bool readyForFoundation(int card) const { return rankOf(card) == 1 || up_[card - 1]; }
+    bool readyForFoundation(int card) const { return opensFoundation(card) || up_[card - 1]; }
 
     bool raise(int card) {
         if (up_[card] || !readyForFoundation(card))
@@ -69,7 +69,7 @@ private:
     }
 
     bool hasPlaceFor(int card) const {
-        if (rankOf(card) == 13)
+        if (opensColumn(card))
             return true;
         int red = isRed(card) ? 1 : 0;
         for (int suit = 0; suit < kFoundationCount; ++suit) {

@@ -30,22 +30,20 @@ GameTable::GameTable(const Deal& deal, int drawCount) : drawCount_(drawCount) {
 bool GameTable::canLay(int card, int pile) const {
     if (isFoundation(pile)) {
         const std::vector<int>& f = foundations_[pile - kFirstFoundationPile];
-        if (f.empty())
-            return rankOf(card) == 1;
-        return suitOf(f.back()) == suitOf(card) && rankOf(f.back()) + 1 == rankOf(card);
+        return cardrules::FitsFoundation(ruleCard(card),
+                                         f.empty() ? std::nullopt : std::optional(ruleCard(f.back())));
     }
     if (isColumn(pile)) {
         const std::vector<TableCard>& c = columns_[pile - kFirstColumnPile];
-        if (c.empty())
-            return rankOf(card) == 13;
-        return stacksOn(card, c.back().card);
+        return cardrules::FitsColumn(ruleCard(card),
+                                     c.empty() ? std::nullopt : std::optional(ruleCard(c.back().card)));
     }
     return false;
 }
 
 bool GameTable::won() const {
     return std::all_of(foundations_.begin(), foundations_.end(),
-                       [](const auto& f) { return f.size() == 13; });
+                       [](const auto& f) { return f.size() == cardrules::kRanksPerSuit; });
 }
 
 std::string GameTable::draw(int count) {

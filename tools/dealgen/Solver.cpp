@@ -90,7 +90,7 @@ void addColumnTargets(MoveList& list, const SolverState& s, MoveKind kind, int f
         if (c != skip && target.size > 0 && stacksOn(card, target.top()))
             list.add(kind, from, c, count, score);
     }
-    if (rankOf(card) == 13) {
+    if (opensColumn(card)) {
         int empty = firstEmptyColumn(s);
         if (empty >= 0 && empty != skip)
             list.add(kind, from, empty, count, emptyScore);
@@ -99,7 +99,7 @@ void addColumnTargets(MoveList& list, const SolverState& s, MoveKind kind, int f
 
 bool fitsColumn(const SolverState& s, int card, int column) {
     const SolverColumn& target = s.columns[column];
-    return target.size == 0 ? rankOf(card) == 13 : stacksOn(card, target.top());
+    return target.size == 0 ? opensColumn(card) : stacksOn(card, target.top());
 }
 
 // Every move that lays a card on column `to`: from the talon, a run from another column, or a
@@ -154,7 +154,7 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool
             continue;
         }
         // A whole run from a bare column onto an empty one changes nothing.
-        if (base == 0 && rankOf(card) == 13)
+        if (base == 0 && opensColumn(card))
             continue;
         for (int to = 0; to < kColumnCount; ++to) {
             const SolverColumn& target = s.columns[to];
@@ -172,7 +172,7 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool
                 continue;
             }
             int uncovered = column.cards[base - 1];
-            bool uncoveredGoesUp = s.foundation[suitOf(uncovered)] == rankOf(uncovered) - 1;
+            bool uncoveredGoesUp = fitsFoundationOf(uncovered, s.foundation[suitOf(uncovered)]);
             if (focused) {
                 if (uncoveredGoesUp)
                     list.add(first, 20);
@@ -193,7 +193,7 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
         if (column.size == 0)
             continue;
         int top = column.top();
-        if (s.foundation[suitOf(top)] == rankOf(top) - 1) {
+        if (fitsFoundationOf(top, s.foundation[suitOf(top)])) {
             bool turns = column.size - 1 == column.down && column.down > 0;
             list.add(MoveKind::ColumnToFoundation, c, 0, 1, turns ? 100 + column.down : 70);
         }
@@ -204,7 +204,7 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
         if ((reachable >> i & 1u) == 0)
             continue;
         int card = s.talon[i];
-        if (s.foundation[suitOf(card)] == rankOf(card) - 1)
+        if (fitsFoundationOf(card, s.foundation[suitOf(card)]))
             list.add(MoveKind::TalonToFoundation, i, 0, 1, 80);
         if (drawCount != 1 || focused) {
             addColumnTargets(list, s, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
@@ -233,7 +233,7 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
         int empty = firstEmptyColumn(s);
         for (int to = 0; to < kColumnCount; ++to) {
             bool fits = s.columns[to].size > 0 ? stacksOn(card, s.columns[to].top())
-                                               : rankOf(card) == 13 && to == empty;
+                                               : opensColumn(card) && to == empty;
             if (!fits)
                 continue;
             SolverMove first = MoveList::move(MoveKind::FoundationToColumn, suit, to, 1);
@@ -301,7 +301,7 @@ private:
         while (!isWon(s)) {
             for (int c = 0; c < kColumnCount; ++c) {
                 const SolverColumn& column = s.columns[c];
-                if (column.size > 0 && s.foundation[suitOf(column.top())] == rankOf(column.top()) - 1) {
+                if (column.size > 0 && fitsFoundationOf(column.top(), s.foundation[suitOf(column.top())])) {
                     play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), 0, 1});
                 }
             }

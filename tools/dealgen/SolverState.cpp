@@ -103,11 +103,12 @@ uint32_t reachableTalon(const SolverState& state, int drawCount) {
 }
 
 bool isWon(const SolverState& state) {
-    return std::all_of(state.foundation.begin(), state.foundation.end(), [](uint8_t n) { return n == 13; });
+    return std::all_of(state.foundation.begin(), state.foundation.end(),
+                       [](uint8_t n) { return n == cardrules::kRanksPerSuit; });
 }
 
 bool isSafeToFoundation(const SolverState& state, int card) {
-    return state.foundation[suitOf(card)] == rankOf(card) - 1 && restsOnFoundation(state, card);
+    return fitsFoundationOf(card, state.foundation[suitOf(card)]) && restsOnFoundation(state, card);
 }
 
 bool restsOnFoundation(const SolverState& state, int card) {

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+// Where a card may go and what a move scores, apart from any pile, table or engine: the piles of
+// src/rules and the solver of tools/dealgen both ask these.
+namespace cardrules {
+
+// Suits 1..4 (spade, heart, club, diamond; the odd ones black), ranks 1 (ace) to 13 (king).
+inline constexpr int kAce = 1;
+inline constexpr int kKing = 13;
+inline constexpr int kRanksPerSuit = 13;
+
+struct Card {
+    int suit = 0;
+    int rank = 0;
+};
+
+// The card of code 0..51, (suit - 1) * 13 + (rank - 1).
+constexpr Card CardOfCode(int code) {
+    return {code / kRanksPerSuit + 1, code % kRanksPerSuit + 1};
+}
+
+constexpr bool IsSameColor(int suitA, int suitB) {
+    return suitA % 2 == suitB % 2;
+}
+
+// An empty column takes a king; otherwise a card of the other colour one rank below the top.
+constexpr bool FitsColumn(Card card, std::optional<Card> top) {
+    if (!top) {
+        return card.rank == kKing;
+    }
+    return !IsSameColor(card.suit, top->suit) && card.rank == top->rank - 1;
+}
+
+// An empty foundation takes an ace; otherwise the next rank of the top card's suit.
+constexpr bool FitsFoundation(Card card, std::optional<Card> top) {
+    if (!top) {
+        return card.rank == kAce;
+    }
+    return card.suit == top->suit && card.rank == top->rank + 1;
+}
+
+enum class Pile { stock, waste, foundation, column };
+enum class Gesture { tap, drag };
+
+// What a column-to-column move scores depends on the run it takes: `whole` when the run starts at
+// the column's lowest face-up card as last recorded (or none is recorded), `ledByKing` when its
+// first card is a king, `leavesCards` when the column it leaves still holds cards.
+struct Run {
+    bool whole = false;
+    bool ledByKing = false;
+    bool leavesCards = false;
+};
+
+// The score units of a move of cards from one pile to another; the game adds 20 points a unit.
+constexpr int MoveUnits(Pile from, Pile to, Gesture gesture, Run run = {}) {
+    switch (from) {
+        case Pile::waste:
+            return to == Pile::foundation ? 2 : to == Pile::column ? 1 : 0;
+        case Pile::column:
+            if (to == Pile::foundation) {
+                return gesture == Gesture::tap ? 1 : 2;
+            }
+            if (to == Pile::column) {
+                return run.whole && (!run.ledByKing || run.leavesCards) ? 1 : 0;
+            }
+            return 0;
+        case Pile::foundation:
+            if (to == Pile::column) {
+                return gesture == Gesture::tap ? -2 : -1;
+            }
+            return 0;
+        case Pile::stock:
+            return 0;
+    }
+    return 0;
+}
+
+}  // namespace cardrules
