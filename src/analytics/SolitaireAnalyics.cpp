@@ -208,7 +208,7 @@ void SolitaireAnalyics::Resume() {
     }
     loginDate = prefs::GetInt(kLoginTime, 0);
     const int days = util::TimerUtils::CompareIntervalDays(
-        util::TimerUtils::UnixTimeStampToDateTime(loginDate), engine::Now());
+        util::TimerUtils::UnixTimeStampToDateTime(loginDate).value_or(engine::Now()), engine::Now());
     if (days <= 0) {
         return;
     }

@@ -19,7 +19,7 @@ constexpr const char* kLastGameComplete = "LastGameComplete";
 constexpr const char* kFirstGameStart = "First_Game_Start";
 constexpr const char* kFirstGameLogin = "FirstGameLogin";
 
-// The stored first-game time when it is a whole number of seconds, else now.
+// The stored first-game time when it is a whole number of seconds in range, else now.
 engine::WallTime StoredFirstLogin() {
     const std::string text = prefs::GetString(kFirstGameLogin);
     char* end = nullptr;
@@ -28,7 +28,7 @@ engine::WallTime StoredFirstLogin() {
     if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE) {
         return engine::Now();
     }
-    return util::TimerUtils::UnixTimeStampToDateTime(static_cast<double>(seconds));
+    return util::TimerUtils::UnixTimeStampToDateTime(static_cast<double>(seconds)).value_or(engine::Now());
 }
 
 const char* ReturnDayEvent(int days) {
@@ -77,7 +77,7 @@ bool VexaGameAnalytics::FirstGameStart() {
     AnalyticsManager::Instance()->OnEvent(EventDefine::First_Game_Start, Mode::Undefine);
     const int32_t now = util::TimerUtils::GetTimeStamp();
     prefs::SaveString(kFirstGameLogin, std::to_string(now));
-    firstGameLogin = util::TimerUtils::UnixTimeStampToDateTime(now);
+    firstGameLogin = util::TimerUtils::UnixTimeStampToDateTime(now).value_or(engine::Now());
     return true;
 }
 

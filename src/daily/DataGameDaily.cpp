@@ -20,6 +20,7 @@ void DataGameDaily::Init() {
         data::GameSaveData::Instance()->TryLoad<DataGameDailySave>(kKey);
     if (loaded && !loaded->monthList.empty()) {
         save_ = std::move(*loaded);
+        MendMonthIds();
         return;
     }
     if (loaded) {
@@ -28,6 +29,21 @@ void DataGameDaily::Init() {
     const CalendarDate today = Today();
     save_ = DataGameDailySave(today.year, today.month, today.day);
     Save();
+}
+
+void DataGameDaily::MendMonthIds() {
+    bool mended = false;
+    for (DataMonthState& stored : save_.monthList) {
+        const int was = stored.monthId;
+        if (stored.MendIdFromDays()) {
+            engine::LogWarning(std::string(kKey) + ": month id " + std::to_string(was) + " read as " +
+                               std::to_string(stored.monthId) + " from its days");
+            mended = true;
+        }
+    }
+    if (mended) {
+        Save();
+    }
 }
 
 void DataGameDaily::Save() {
@@ -79,17 +95,34 @@ int DataGameDaily::GetLastUnfinishedDayInMonth(int monthindex) const {
 }
 
 void DataGameDaily::UnlockDay() {
-    save_.monthList.back().OpenLockedDaysUpTo(Today().day);
+    UnlockDay(Today());
+}
+
+void DataGameDaily::UnlockDay(const CalendarDate& today) {
+    DataMonthState& newest = save_.monthList.back();
+    if (newest.monthId <= MonthId(today.year, today.month)) {
+        newest.OpenLockedDaysUpTo(today.day);
+    }
     Save();
 }
 
 void DataGameDaily::CheckAndAddMonth() {
-    const CalendarDate today = Today();
+    CheckAndAddMonth(Today());
+}
+
+void DataGameDaily::CheckAndAddMonth(const CalendarDate& today) {
     const int current = MonthId(today.year, today.month);
     const int last = save_.monthList.back().monthId;
     if (last < current) {
         save_.monthList.back().OpenLockedDaysUpTo(31);
-        for (int k = current - last - 1; k >= 0; --k) {
+        int missing = current - last;
+        if (missing > kMaxAddedMonths) {
+            engine::LogWarning(std::string(kKey) + ": " + std::to_string(missing) +
+                               " months since the newest stored one, adding only the last " +
+                               std::to_string(kMaxAddedMonths));
+            missing = kMaxAddedMonths;
+        }
+        for (int k = missing - 1; k >= 0; --k) {
             const CalendarDate first = AddMonths(today.year, today.month, -k);
             DataMonthState& added = save_.monthList.emplace_back(first.year, first.month);
             added.OpenLockedDaysUpTo(k > 0 ? 31 : today.day);

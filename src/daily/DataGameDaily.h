@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daily/CalendarDate.h"
 #include "daily/DataGameDailySave.h"
 #include "data/Singleton.h"
 
@@ -31,10 +32,15 @@ public:
     // is open (0 for a position outside the list).
     int GetLastUnfinishedDayInMonth(int monthindex) const;
 
-    // Opens the locked days up to today in the newest stored month.
+    // Opens the locked days up to today in the newest stored month. A newest month later than
+    // today (the clock set back, or a flight west across a month end) opens nothing.
     void UnlockDay();
-    // Appends the months missing up to the current one, opening every day that has passed.
+    void UnlockDay(const CalendarDate& today);
+    // Appends the months missing up to the current one, opening every day that has passed; after
+    // a gap of more than kMaxAddedMonths only the last kMaxAddedMonths are added.
     void CheckAndAddMonth();
+    void CheckAndAddMonth(const CalendarDate& today);
+    static constexpr int kMaxAddedMonths = 24;
     void FinishOneDailyChallenge(int year, int month, int day, DayState daystate, int metalstate, int score);
     void SetOneMonthReward(int year, int month, int day);
     void SetDaySelect(int year, int month, int day);
@@ -43,6 +49,8 @@ public:
     int SelectedDealIndex() const { return DealIndex(save_.selectMonth, save_.selectDay); }
 
 private:
+    void MendMonthIds();
+
     DataGameDailySave save_;
 };
 

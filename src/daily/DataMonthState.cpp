@@ -16,6 +16,23 @@ DataMonthState::DataMonthState(int year, int m)
     weekCountOfMonth = sixRows ? 6 : 5;
 }
 
+bool DataMonthState::MendIdFromDays() {
+    if (dayList.empty()) {
+        return false;
+    }
+    const DataDayState& first = dayList.front();
+    if (first.month < 1 || first.month > 12 || first.year < 1 || first.year > 9999) {
+        return false;
+    }
+    const int id = MonthId(first.year, first.month);
+    if (monthId == id && month == first.month) {
+        return false;
+    }
+    monthId = id;
+    month = first.month;
+    return true;
+}
+
 void DataMonthState::OpenLockedDaysUpTo(int lastDay) {
     for (DataDayState& day : dayList) {
         if (day.dayState == DayState::isLock && day.day <= lastDay) {

@@ -23,6 +23,9 @@ struct DataMonthState {
     // Every day locked, no medal, no score.
     DataMonthState(int year, int month);
 
+    // Sets `monthId` and `month` from the year and month stored in the days, when they disagree
+    // (a record without its id, or edited by hand). True when it changed them.
+    bool MendIdFromDays();
     // Opens the locked days up to and including `lastDay`.
     void OpenLockedDaysUpTo(int lastDay);
     int FinishedDaysCount() const;

@@ -56,7 +56,10 @@ void DataGameUser::SaveGamePlaying() {
 }
 
 void DataGameUser::SetDayTime() {
-    const engine::LocalDateTime today = engine::ToLocal(engine::Now());
+    SetDayTime(engine::ToLocal(engine::Now()));
+}
+
+void DataGameUser::SetDayTime(const engine::LocalDateTime& today) {
     ++user_.dayTime;
     user_.finishDailyTime = today.day;
     user_.finishDailyMonth = today.month;

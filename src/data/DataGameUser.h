@@ -8,6 +8,7 @@
 #include "data/DataGamePlayingSave.h"
 #include "data/DataGameUserSave.h"
 #include "data/Singleton.h"
+#include "engine/WallClock.h"
 
 namespace data {
 
@@ -23,8 +24,10 @@ public:
     DataGameUserSave& GetDataGameUser() { return user_; }
     DataGamePlayingSave& GetDataGamePlayingSave() { return playing_; }
 
-    // Registers today as a new day.
+    // Registers today as a new day. The new-day check passes the date it compared, so that every
+    // holder registers the same day even when midnight passes during the check.
     void SetDayTime();
+    void SetDayTime(const engine::LocalDateTime& today);
     // Adds `amount` (which may be negative) to the balance; only earnings count for the day.
     void SetCoin(int32_t amount);
     void AddMagicWand(int32_t count);

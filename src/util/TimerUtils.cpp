@@ -1,6 +1,7 @@
 #include "util/TimerUtils.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -35,13 +36,21 @@ int32_t GetUnixTime() {
     return GetTimeStamp();
 }
 
-engine::WallTime UnixTimeStampToDateTime(double seconds) {
+std::optional<engine::WallTime> UnixTimeStampToDateTime(double seconds) {
+    if (!std::isfinite(seconds) || std::fabs(seconds) > kMaxTimeStampSeconds) {
+        VexaLog::Warning("UnixTimeStampToDateTime: time stamp out of range: " + std::to_string(seconds));
+        return std::nullopt;
+    }
     const auto offset = duration_cast<engine::WallTime::duration>(std::chrono::duration<double>(seconds));
     return engine::WallTime{} + offset;
 }
 
-engine::WallTime UnixTimeStampToShortDateTime(double seconds) {
-    engine::LocalDateTime t = engine::ToLocal(UnixTimeStampToDateTime(seconds));
+std::optional<engine::WallTime> UnixTimeStampToShortDateTime(double seconds) {
+    const std::optional<engine::WallTime> time = UnixTimeStampToDateTime(seconds);
+    if (!time) {
+        return std::nullopt;
+    }
+    engine::LocalDateTime t = engine::ToLocal(*time);
     t.hour = 0;
     t.minute = 0;
     t.second = 0;

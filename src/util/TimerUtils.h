@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/WallClock.h"
 
@@ -12,9 +13,14 @@ namespace util::TimerUtils {
 int32_t GetTimeStamp();
 int32_t GetUnixTime();
 
-engine::WallTime UnixTimeStampToDateTime(double seconds);
-// Local midnight of the day on which that time stamp falls.
-engine::WallTime UnixTimeStampToShortDateTime(double seconds);
+// The farthest a time stamp may lie from the epoch, either way (about the years 1716 to 2223).
+inline constexpr double kMaxTimeStampSeconds = 8e9;
+
+// The instant of a time stamp; none for a stamp that is not finite or lies farther than
+// kMaxTimeStampSeconds from the epoch, which no time point can hold.
+std::optional<engine::WallTime> UnixTimeStampToDateTime(double seconds);
+// Local midnight of the day on which that time stamp falls; none as above.
+std::optional<engine::WallTime> UnixTimeStampToShortDateTime(double seconds);
 // Whole seconds from the epoch to `time`, truncated towards zero.
 int64_t DateTimeToUnixTimeStamp(engine::WallTime time);
 

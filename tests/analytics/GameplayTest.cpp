@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsTestEnv.h"
 #include "analytics/SolitaireAnalyics.h"
 #include "analytics/VexaAppsFlyer.h"
+#include "analytics/VexaGameAnalytics.h"
 #include "data/DataStatistics.h"
 #include "data/VexaPlayerPrefs.h"
 
@@ -114,6 +115,14 @@ TEST_F(GameplayTest, PlayerWithEarlierGamesSendsNoFirstGameMilestones) {
     Win(gameplay);
     Win(gameplay);
     EXPECT_TRUE(Milestones().empty());
+}
+
+TEST_F(GameplayTest, AStoredFirstGameTimeNoClockCanHoldCountsFromNow) {
+    engine::SetNowForTests({2024, 6, 4, 9, 0, 0});
+    for (const char* stored : {"99999999999999", "-99999999999999", "9300000000"}) {
+        data::VexaPlayerPrefs::SaveString("FirstGameLogin", stored);
+        EXPECT_EQ(analytics::VexaGameAnalytics().firstGameLogin, engine::Now()) << stored;
+    }
 }
 
 TEST_F(GameplayTest, ReturnDaysAndDailyActivity) {

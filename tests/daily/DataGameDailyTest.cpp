@@ -126,6 +126,74 @@ TEST_F(DataGameDailyTest, ClockGoneBackChangesNothing) {
     EXPECT_EQ(Picture(), before);
 }
 
+// Setting the clock back, or flying west across a month end (Berlin on 1 March, then Los
+// Angeles where it is still 28 February), opens no day after today's date.
+TEST_F(DataGameDailyTest, ANewestMonthAfterTodayOpensNoDay) {
+    struct Case {
+        int year, month, day;
+        int laterYear, laterMonth, laterDay;
+    };
+    const Case cases[] = {{2025, 3, 1, 2025, 2, 28}, {2025, 3, 5, 2024, 12, 31}, {2025, 1, 2, 2024, 12, 31}};
+    for (const Case& c : cases) {
+        StartOn(c.year, c.month, c.day);
+        store().SetString("DataGameDailySave", "");
+        daily();
+        StartOn(c.laterYear, c.laterMonth, c.laterDay);
+        const std::vector<std::string> before = Picture();
+        NewDay();
+        EXPECT_EQ(Picture(), before) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+// A month stored without its id, or with a wrong one, is known by the dates of its days.
+TEST_F(DataGameDailyTest, AMonthWithoutItsIdIsReadByTheDatesOfItsDays) {
+    const std::pair<std::string, std::string> edits[] = {
+        {R"("monthId":301,)", ""},
+        {R"("monthId":301,)", R"("monthId":0,)"},
+        {R"("monthId":301,"month":1,)", R"("monthId":299,"month":11,)"}};
+    for (const auto& [from, to] : edits) {
+        StartOn(2025, 1, 15);
+        store().SetString("DataGameDailySave", "");
+        daily();
+        std::string text = data::GameSaveData::Instance()->Load("DataGameDailySave");
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), to);
+        data::GameSaveData::Instance()->Save("DataGameDailySave", text);
+        StartOn(2025, 1, 20);
+        log.lines.clear();
+        NewDay();
+        EXPECT_EQ(Picture(), (std::vector<std::string>{"2024-11:" + States(30, 0), "2024-12:" + States(31, 0),
+                                                       "2025-1:" + States(20, 11)}))
+            << to;
+        EXPECT_EQ(months().back().monthId, 301);
+        EXPECT_TRUE(log.Contains("read as 301 from its days")) << to;
+    }
+}
+
+TEST_F(DataGameDailyTest, AClockFarAheadAddsAtMostTwoYearsOfMonths) {
+    StartOn(2025, 1, 15);
+    daily();
+    StartOn(2099, 6, 1);
+    NewDay();
+    ASSERT_EQ(months().size(), 3u + DataGameDaily::kMaxAddedMonths);
+    EXPECT_EQ(Picture()[3], "2097-7:" + States(31, 0));
+    EXPECT_EQ(Picture().back(), "2099-6:" + States(1, 29));
+    EXPECT_TRUE(log.Contains("months since the newest stored one, adding only the last 24"));
+}
+
+// The new-day check reads the date once and hands it on: a check that began on 31 January
+// registers 31 January even when midnight has passed since.
+TEST_F(DataGameDailyTest, TheNewDayWorkRegistersTheDateItIsGiven) {
+    StartOn(2025, 1, 30);
+    daily();
+    StartOn(2025, 2, 1);
+    const CalendarDate checked{2025, 1, 31};
+    daily().CheckAndAddMonth(checked);
+    daily().UnlockDay(checked);
+    EXPECT_EQ(Picture().back(), "2025-1:" + States(31, 0));
+    EXPECT_EQ(months().size(), 3u);
+}
+
 TEST_F(DataGameDailyTest, SelectionAndDealIndex) {
     const std::pair<std::pair<int, int>, int> cases[] = {
         {{1, 1}, 0}, {{5, 5}, 128}, {{2, 29}, 59}, {{3, 1}, 62}, {{12, 31}, 371}};

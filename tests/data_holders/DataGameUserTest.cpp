@@ -58,6 +58,15 @@ TEST_F(DataGameUserTest, FirstStartOnTheFirstOfAMonthIsStillANewDay) {
     EXPECT_EQ(user().GetDataGameUser().finishDailyMonth, 1);
 }
 
+// The new-day check hands on the date it compared; midnight passing since changes nothing.
+TEST_F(DataGameUserTest, ANewDayIsRegisteredOnTheDateItIsGiven) {
+    user();
+    engine::SetNowForTests({2025, 4, 1, 0, 0, 1});
+    user().SetDayTime({2025, 3, 31, 23, 59, 59});
+    EXPECT_EQ(user().GetDataGameUser().finishDailyTime, 31);
+    EXPECT_EQ(user().GetDataGameUser().finishDailyMonth, 3);
+}
+
 TEST_F(DataGameUserTest, OneTimeWandGrantFollowsTheOldBalance) {
     const std::pair<int, int> cases[] = {{350, 4}, {0, 1}, {99, 1}, {100, 2}, {-50, 1}};
     for (const auto& [coin, wands] : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -47,12 +48,26 @@ TEST_F(TimerUtilsTest, TimeStampIsUtcSecondsWhateverTheZone) {
 
 TEST_F(TimerUtilsTest, TimeStampsConvertBothWays) {
     ZoneGuard zone("JST-9");
-    const engine::WallTime t = TimerUtils::UnixTimeStampToDateTime(1714523400.75);
+    const engine::WallTime t = TimerUtils::UnixTimeStampToDateTime(1714523400.75).value();
     EXPECT_EQ(ToLocal(t), (LocalDateTime{2024, 5, 1, 9, 30, 0}));
     EXPECT_EQ(TimerUtils::DateTimeToUnixTimeStamp(t), 1714523400);
-    EXPECT_EQ(ToLocal(TimerUtils::UnixTimeStampToShortDateTime(1714523400)), (LocalDateTime{2024, 5, 1}));
+    EXPECT_EQ(ToLocal(TimerUtils::UnixTimeStampToShortDateTime(1714523400).value()),
+              (LocalDateTime{2024, 5, 1}));
     // 20:00 UTC is already the next day in this zone.
-    EXPECT_EQ(ToLocal(TimerUtils::UnixTimeStampToShortDateTime(1714593600)), (LocalDateTime{2024, 5, 2}));
+    EXPECT_EQ(ToLocal(TimerUtils::UnixTimeStampToShortDateTime(1714593600).value()),
+              (LocalDateTime{2024, 5, 2}));
+}
+
+TEST_F(TimerUtilsTest, StampsNoTimePointCanHoldAreRefused) {
+    const double refused[] = {std::nan(""), INFINITY, -INFINITY, 1e300, 9.3e9, -9.3e9};
+    for (const double seconds : refused) {
+        EXPECT_FALSE(TimerUtils::UnixTimeStampToDateTime(seconds)) << seconds;
+        EXPECT_FALSE(TimerUtils::UnixTimeStampToShortDateTime(seconds)) << seconds;
+    }
+    EXPECT_EQ(TimerUtils::DateTimeToUnixTimeStamp(TimerUtils::UnixTimeStampToDateTime(-7.9e9).value()),
+              -7900000000);
+    EXPECT_EQ(TimerUtils::DateTimeToUnixTimeStamp(TimerUtils::UnixTimeStampToDateTime(7.9e9).value()),
+              7900000000);
 }
 
 TEST_F(TimerUtilsTest, IntervalDaysCountCalendarDates) {
