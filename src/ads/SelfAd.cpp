@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AssetDownloader.h"
+#include "engine/OutsideJson.h"
 #include "platform/services/PlatformSettings.h"
 #include "util/PackageInstalledUtils.h"
 #include "util/Utils.h"
@@ -119,6 +120,9 @@ engine::Task SelfAd::ParseList(std::string content) {
     // 1. The list.
     nlohmann::json list;
     try {
+        if (!engine::JsonTextNestsWithin(content)) {
+            throw std::runtime_error("the campaign list nests too deep");
+        }
         list = nlohmann::json::parse(content);
         if (!list.is_object()) {
             throw std::runtime_error("the campaign list is not a JSON object");

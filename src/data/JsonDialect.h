@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/JsonRecord.h"
+#include "engine/OutsideJson.h"
 
 // The two JSON forms in which records are stored. Both write compact text with the members in
 // their declared order, enumerations as integers, lists as arrays and booleans as true/false; on
@@ -257,6 +258,9 @@ std::string ToJsonText(const T& record) {
 // Throws RecordParseError when the text is not JSON or does not fit the record.
 template <JsonDialect D, class T>
 T FromJsonText(const std::string& text) {
+    if (!engine::JsonTextNestsWithin(text)) {
+        throw RecordParseError("nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
+    }
     json_detail::Json json;
     try {
         json = json_detail::Json::parse(text);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/OutsideJson.h"
 #include "engine/Resources.h"
 #include "util/VexaLog.h"
 
@@ -33,7 +34,7 @@ const char* TrueFalse(bool value) {
 }  // namespace
 
 std::optional<VexaSdkSettings> VexaSdkSettings::Parse(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = engine::ParseOutsideJson(text, "VexaSdk/Settings");
     if (!json.is_object()) {
         return std::nullopt;
     }

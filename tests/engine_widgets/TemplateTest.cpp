@@ -114,6 +114,22 @@ TEST_F(TemplateTest, MalformedShapesAreRefusedWhole) {
     }
 }
 
+// Children 6,000 deep would exhaust the stack of the recursive build, copy and destruction.
+TEST_F(TemplateTest, TemplatesNestedTooDeepAreRefusedWithOneLine) {
+    std::string deep = R"({"name": "n")";
+    for (int i = 0; i < 6000; ++i) {
+        deep += R"(, "children": [{"name": "n")";
+    }
+    for (int i = 0; i < 6000; ++i) {
+        deep += "}]";
+    }
+    deep += "}";
+    EXPECT_EQ(engine::InstantiateJson(nlohmann::json::parse(deep), w.layer, "TestDeep"), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("template TestDeep refused: nested deeper than 64 levels"));
+    EXPECT_TRUE(w.layer->children().empty());
+}
+
 TEST_F(TemplateTest, UnknownTypesAndBadFieldsAreLoggedAndTheRestIsBuilt) {
     const auto doc = nlohmann::json::parse(R"({"name": "Box", "components": [
         {"type": "Sparkles", "rate": 3},

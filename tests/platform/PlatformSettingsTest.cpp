@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "platform/adnet/AdNetSettings.h"
 #include "platform/files/Files.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -57,6 +58,38 @@ TEST_F(PlatformSettingsTest, AdNetworkNumbersOutOfRangeKeepTheirDefaults) {
         Write(c.text);
         EXPECT_EQ(platform::adnet::AdNetSettings::Load().seed, c.seed);
     }
+}
+
+TEST_F(PlatformSettingsTest, TheFileIsParsedOnceForAllItsSections) {
+    Write(R"({"a": {"x": 1}, "b": {"y": 2}})");
+    const int before = platform::PlatformSettingsParses();
+    for (const char* name : {"a", "b", "a", "c", "b", "d"}) {
+        platform::PlatformSection(name, {{"x", 0}});
+    }
+    // Sections "c" and "d" were added and written back without a new parse.
+    EXPECT_EQ(platform::PlatformSettingsParses(), before + 1);
+    EXPECT_EQ(platform::PlatformSection("a", {{"x", 0}})["x"], 1);
+    Write(R"({"a": {"x": 7}})");
+    EXPECT_EQ(platform::PlatformSection("a", {{"x", 0}})["x"], 7);
+    EXPECT_EQ(platform::PlatformSettingsParses(), before + 2);
+}
+
+TEST_F(PlatformSettingsTest, EveryReplacedValueIsLogged) {
+    LogCapture log;
+    Write(R"({"s": [1, 2], "t": {"n": "x"}})");
+    EXPECT_EQ(platform::PlatformSection("s", {{"n", 3}})["n"], 3);
+    EXPECT_EQ(platform::PlatformSection("t", {{"n", 3}})["n"], 3);
+    EXPECT_TRUE(log.Contains("platform.json: 's' is not an object; replaced by its defaults"));
+    EXPECT_TRUE(log.Contains("platform.json: 't.n' has the wrong type; using 3"));
+}
+
+TEST_F(PlatformSettingsTest, AFileNestedTooDeepIsRefusedWithOneWarning) {
+    LogCapture log;
+    const std::string deep = R"({"s": {"n": )" + std::string(50000, '[') + std::string(50000, ']') + "}}";
+    Write(deep);
+    EXPECT_EQ(platform::PlatformSection("s", {{"n", 3}})["n"], 3);
+    EXPECT_TRUE(log.Contains("platform.json refused: JSON nested deeper than 64 levels"));
+    EXPECT_EQ(*platform::ReadFile(platform::PlatformSettingsPath()), deep);
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ struct FailureCase {
     const char* body;
 };
 
+// 70,000 levels of arrays, and an answer just over a megabyte.
+const std::string kDeepAnswer = R"({"k":)" + std::string(70000, '[') + std::string(70000, ']') + "}";
+const std::string kLargeAnswer = R"({"k":")" + std::string((1 << 20) + 1, 'x') + R"("})";
+
 class FirebaseFetchFailure : public FirebaseFetchTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FirebaseFetchFailure, LeavesTheProviderNotReady) {
@@ -85,7 +89,9 @@ TEST_P(FirebaseFetchFailure, LeavesTheProviderNotReady) {
 INSTANTIATE_TEST_SUITE_P(Answers, FirebaseFetchFailure,
                          testing::Values(FailureCase{"ServerError", 500, R"({"ad_opts": "banner_on=1"})"},
                                          FailureCase{"NotJson", 200, "<html>busy</html>"},
-                                         FailureCase{"JsonButNotAnObject", 200, R"(["ad_opts"])"}),
+                                         FailureCase{"JsonButNotAnObject", 200, R"(["ad_opts"])"},
+                                         FailureCase{"NestedTooDeep", 200, kDeepAnswer.c_str()},
+                                         FailureCase{"OverOneMegabyte", 200, kLargeAnswer.c_str()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirebaseFetchTest, UnreachableOrEmptyAddressLeavesTheProviderNotReady) {

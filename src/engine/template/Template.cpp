@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/OutsideJson.h"
 #include "engine/Resources.h"
 #include "engine/template/ComponentFactory.h"
 #include "engine/widgets/WidgetFields.h"
 
 namespace engine {
 namespace {
+
+std::string TooDeep(const std::string& source) {
+    return "template " + source + " refused: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+}
 
 using Json = nlohmann::json;
 using Document = std::shared_ptr<const Json>;
@@ -201,6 +206,10 @@ Node* Instantiate(const std::string& resource, Node* parent) {
             LogError("template " + resource + " not found");
             return nullptr;
         }
+        if (!JsonTextNestsWithin(*text)) {
+            LogError(TooDeep(resource));
+            return nullptr;
+        }
         Json parsed = Json::parse(*text, nullptr, false);
         if (parsed.is_discarded()) {
             LogError("template " + resource + " is malformed: not valid JSON");
@@ -213,6 +222,10 @@ Node* Instantiate(const std::string& resource, Node* parent) {
 }
 
 Node* InstantiateJson(const nlohmann::json& document, Node* parent, const std::string& source) {
+    if (!JsonNestsWithin(document)) {
+        LogError(TooDeep(source));
+        return nullptr;
+    }
     const Document doc = std::make_shared<const Json>(document);
     return Make(doc, *doc, parent, source, LastPart(source));
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/OutsideJson.h"
 #include "engine/Resources.h"
 #include "platform/files/Files.h"
 
@@ -24,7 +25,7 @@ std::string EngineRemoteSettings::FilePath() {
 void EngineRemoteSettings::Load() {
     values_.clear();
     if (const auto text = ReadFile(FilePath())) {
-        const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
+        const nlohmann::json file = engine::ParseOutsideJson(*text, "engine remote settings");
         if (file.is_object()) {
             for (const auto& [key, value] : file.items()) {
                 values_[key] = value;

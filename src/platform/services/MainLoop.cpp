@@ -5,6 +5,8 @@
 #include "engine/Services.h"
 #include "engine/Task.h"
 
+#include <thread>
+
 namespace platform {
 namespace {
 
@@ -22,6 +24,13 @@ engine::Task PollLoop(std::function<bool()> finished) {
     }
 }
 
+engine::Task WaitThen(std::function<bool()> ready, std::function<void()> work) {
+    while (!ready()) {
+        co_await engine::NextFrame();
+    }
+    work();
+}
+
 }  // namespace
 
 void RunNextFrame(std::function<void()> work) {
@@ -30,6 +39,17 @@ void RunNextFrame(std::function<void()> work) {
     } else {
         work();
     }
+}
+
+void RunWhenReady(std::function<bool()> ready, std::function<void()> work) {
+    if (engine::Engine* running = engine::Engine::Current()) {
+        running->scheduler().Start(WaitThen(std::move(ready), std::move(work)));
+        return;
+    }
+    while (!ready()) {
+        std::this_thread::yield();
+    }
+    work();
 }
 
 void PollHttpUntil(std::function<bool()> finished) {

@@ -13,4 +13,8 @@ void RunNextFrame(std::function<void()> work);
 // engine the caller polls.
 void PollHttpUntil(std::function<bool()> finished);
 
+// Runs `work` on the first frame at which `ready` answers true, as the answer of work done on
+// another thread; with no engine running it waits for `ready` and runs at once.
+void RunWhenReady(std::function<bool()> ready, std::function<void()> work);
+
 }  // namespace platform

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/OutsideJson.h"
 #include "engine/Resources.h"
 #include "engine/Services.h"
 #include "engine/WallClock.h"
@@ -26,9 +28,36 @@ std::string FetchedPath() {
     return engine::GetResources().PersistentPath("remote_config/fetched.json");
 }
 
+// A few kilobytes in practice; far larger answers would stall the game while they are read.
+constexpr size_t kMaxAnswerBytes = 1 << 20;
+
 // A value of the fetched object as text: strings as they are, anything else as its JSON text.
 std::string AsText(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// What a fetched answer holds: the values of its object, or why it was refused.
+struct Answer {
+    std::map<std::string, std::string> values;
+    std::string refused;
+};
+
+// Runs on a thread of its own, so that a large answer costs the game no frame.
+Answer ReadAnswer(const std::string& text) {
+    Answer answer;
+    if (!engine::JsonTextNestsWithin(text)) {
+        answer.refused = "the answer nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels";
+        return answer;
+    }
+    const nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
+    if (!body.is_object()) {
+        answer.refused = "the answer is not a JSON object";
+        return answer;
+    }
+    for (const auto& [key, value] : body.items()) {
+        answer.values[key] = AsText(value);
+    }
+    return answer;
 }
 
 std::string Lower(std::string text) {
@@ -96,31 +125,42 @@ void RemoteConfigClient::Fetch(double cacheSeconds, std::function<void(TaskOutco
     info_.lastFetchStatus = LastFetchStatus::Pending;
     auto finished = std::make_shared<bool>(false);
     std::weak_ptr<bool> alive = alive_;
-    http->Get(address_,
-              [this, alive, finished, done = std::move(done)](const engine::HttpResponse& response) {
-                  *finished = true;
-                  if (alive.expired()) {
-                      return;
-                  }
-                  const nlohmann::json body =
-                      response.ok ? nlohmann::json::parse(response.Text(), nullptr, false) : nlohmann::json();
-                  if (!body.is_object()) {
-                      engine::LogWarning(
-                          "remote config fetch from " + address_ + " failed: " +
-                          (response.ok ? std::string("the answer is not a JSON object")
-                                       : "status " + std::to_string(response.status) + " " + response.error));
-                      Finish(false, done);
-                      return;
-                  }
-                  fetched_.clear();
-                  for (const auto& [key, value] : body.items()) {
-                      fetched_[key] = AsText(value);
-                  }
-                  hasFetched_ = true;
-                  info_.fetchTimeMs = NowMs();
-                  SaveFetched();
-                  Finish(true, done);
-              });
+    http->Get(address_, [this, alive, finished,
+                         done = std::move(done)](const engine::HttpResponse& response) {
+        *finished = true;
+        if (alive.expired()) {
+            return;
+        }
+        if (!response.ok || response.body.size() > kMaxAnswerBytes) {
+            engine::LogWarning("remote config fetch from " + address_ + " failed: " +
+                               (response.ok
+                                    ? "an answer of " + std::to_string(response.body.size()) +
+                                          " bytes is over the limit of " + std::to_string(kMaxAnswerBytes)
+                                    : "status " + std::to_string(response.status) + " " + response.error));
+            Finish(false, done);
+            return;
+        }
+        auto reading = std::make_shared<std::future<Answer>>(
+            std::async(std::launch::async, ReadAnswer, response.Text()));
+        RunWhenReady(
+            [reading] { return reading->wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            [this, alive, reading, done] {
+                Answer answer = reading->get();
+                if (alive.expired()) {
+                    return;
+                }
+                if (!answer.refused.empty()) {
+                    engine::LogWarning("remote config fetch from " + address_ + " failed: " + answer.refused);
+                    Finish(false, done);
+                    return;
+                }
+                fetched_ = std::move(answer.values);
+                hasFetched_ = true;
+                info_.fetchTimeMs = NowMs();
+                SaveFetched();
+                Finish(true, done);
+            });
+    });
     PollHttpUntil([finished] { return *finished; });
 }
 
@@ -181,7 +221,7 @@ void RemoteConfigClient::LoadFetched() {
     if (!text) {
         return;
     }
-    const nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json record = engine::ParseOutsideJson(*text, FetchedPath());
     const auto time = record.is_object() ? record.find("fetch_time_ms") : record.end();
     const auto values = record.is_object() ? record.find("values") : record.end();
     if (!record.is_object() || time == record.end() || !time->is_number_integer() || values == record.end() ||

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/OutsideJson.h"
 #include "engine/Resources.h"
 #include "platform/files/Files.h"
 #include "platform/services/MainLoop.h"
@@ -29,7 +30,7 @@ std::string KeptPath() {
 
 nlohmann::json Kept() {
     const auto text = ReadFile(KeptPath());
-    nlohmann::json kept = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+    nlohmann::json kept = text ? engine::ParseOutsideJson(*text, "consent.json") : nlohmann::json::object();
     return kept.is_object() ? kept : nlohmann::json::object();
 }
 

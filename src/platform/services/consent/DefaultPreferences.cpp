@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/OutsideJson.h"
 #include "engine/Resources.h"
 #include "platform/files/Files.h"
 
@@ -15,7 +16,8 @@ std::string FilePath() {
 
 nlohmann::json Read() {
     const auto text = ReadFile(FilePath());
-    nlohmann::json prefs = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+    nlohmann::json prefs =
+        text ? engine::ParseOutsideJson(*text, "shared_prefs.json") : nlohmann::json::object();
     return prefs.is_object() ? prefs : nlohmann::json::object();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/OutsideJson.h"
 #include "engine/Resources.h"
 #include "platform/files/Files.h"
 #include "platform/services/PlatformSettings.h"
@@ -183,7 +184,7 @@ void LocalNotifications::Load() {
     if (!text) {
         return;
     }
-    const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json file = engine::ParseOutsideJson(*text, "notifications.json");
     if (!file.is_object()) {
         engine::LogWarning("LocalNotifications: notifications.json is not a JSON object; starting empty");
         return;
