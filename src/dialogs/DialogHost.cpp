@@ -1,5 +1,7 @@
 #include "dialogs/DialogHost.h"
 
+#include "ads/AdSdk.h"
+
 namespace dialogs {
 namespace {
 
@@ -14,6 +16,18 @@ DialogHost*& Current() {
 }
 
 }  // namespace
+
+bool DialogHost::IsVideoReady() const {
+    return ads::AdSdk::Instance()->IsVideoReady();
+}
+
+void DialogHost::ShowRewardedVideo(std::function<void(bool)> done) {
+    ads::AdSdk::Instance()->ShowRewardedVideo(std::move(done));
+}
+
+void DialogHost::ShowSmartInterstitial(int playedGames) {
+    ads::AdSdk::Instance()->ShowSmartInterstitial(playedGames, {});
+}
 
 DialogHost& Host() {
     return *Current();

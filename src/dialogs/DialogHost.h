@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace dialogs {
@@ -7,7 +8,7 @@ namespace dialogs {
 // What the calendar, the theme pickers, the options and the rating prompt ask of the app
 // controller and the game screen. The app sets the host once both exist; until then (and in
 // tests that set none) a quiet host answers: it opens nothing, and a game with one-card draw and
-// nothing in play is on the table.
+// nothing in play is on the table. Adverts go to the ad core unless a host says otherwise.
 class DialogHost {
 public:
     virtual ~DialogHost() = default;
@@ -32,6 +33,12 @@ public:
     virtual void SetCardFrontSkin() {}
     // Sets the game mode to daily and deals the day stored in the daily record.
     virtual void StartDailyGame() {}
+
+    // The ad core: a rewarded video ready to show; showing one, whose callback comes once when
+    // it ends however it ends; the interstitial paced by the games played.
+    virtual bool IsVideoReady() const;
+    virtual void ShowRewardedVideo(std::function<void(bool)> done);
+    virtual void ShowSmartInterstitial(int playedGames);
 };
 
 // The host in use; never null.

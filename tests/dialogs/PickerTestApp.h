@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioComponents.h"
@@ -41,6 +43,20 @@ public:
     void SetCardBackSkin() override { calls.push_back("SetCardBackSkin"); }
     void SetCardFrontSkin() override { calls.push_back("SetCardFrontSkin"); }
     void StartDailyGame() override { calls.push_back("StartDailyGame"); }
+    bool IsVideoReady() const override { return videoReady; }
+    void ShowRewardedVideo(std::function<void(bool)> done) override {
+        calls.push_back("ShowRewardedVideo");
+        videoDone = std::move(done);
+    }
+    void ShowSmartInterstitial(int playedGames) override {
+        calls.push_back("ShowSmartInterstitial " + std::to_string(playedGames));
+    }
+    // Ends the video on show: watched to the end, or closed early.
+    void EndVideo(bool watched) {
+        if (auto done = std::exchange(videoDone, nullptr)) {
+            done(watched);
+        }
+    }
 
     int Count(const std::string& call) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
@@ -50,6 +66,8 @@ public:
     bool draw3 = false;
     bool playing = false;
     bool loading = false;
+    bool videoReady = false;
+    std::function<void(bool)> videoDone;
 };
 
 // Counts the effects played, by name.
@@ -100,6 +118,10 @@ protected:
         view->Show(true);
         app.RunFor(0.5);
         return view;
+    }
+    void PressBack() {
+        app.Back();
+        app.Step();
     }
     engine::Node* Find(ui::VexaView* view, const std::string& name) { return view->node()->FindDeep(name); }
     void TapOn(engine::Node* node) {

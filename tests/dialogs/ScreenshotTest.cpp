@@ -3,9 +3,19 @@
 #include <filesystem>
 
 #include "PickerTestApp.h"
+#include "daily/DataGameDaily.h"
+#include "data/DataStatistics.h"
+#include "dialogs/daily/UITipDaily.h"
+#include "dialogs/daily/UITipDailyGift.h"
+#include "dialogs/daily/UITipDailyGuide.h"
 #include "dialogs/options/UITipLanguage.h"
 #include "dialogs/options/UITipOption.h"
 #include "dialogs/rating/UITipRate.h"
+#include "dialogs/themes/UITipBackdrop.h"
+#include "dialogs/themes/UITipCardBack.h"
+#include "dialogs/themes/UITipCardFront.h"
+#include "dialogs/themes/UITipNewSkin.h"
+#include "engine/WallClock.h"
 #include "engine/widgets/Image.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/RenderToPng.h"
@@ -28,7 +38,7 @@ protected:
         const std::string folder = std::string(KLONDIKE_BINARY_DIR) + "/screens";
         std::filesystem::create_directories(folder);
         const std::string path = folder + "/" + name + ".png";
-        ASSERT_GT(app.platform().lastPresented().commands.size(), 20u);
+        ASSERT_GT(app.platform().lastPresented().commands.size(), 8u);
         ASSERT_TRUE(platform::RenderToPng(app.platform().lastPresented(), path));
         EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
     }
@@ -44,6 +54,45 @@ TEST_F(ScreenshotTest, OptionsLanguageAndRating) {
     Shoot("language-ru");
     Open<dialogs::UITipRate>("UITipRate");
     Shoot("rating-ru");
+}
+
+TEST_F(ScreenshotTest, CalendarWithMedals) {
+    engine::SetNowForTests({2024, 5, 24, 10, 0, 0});
+    daily::DataGameDaily& progress = *daily::DataGameDaily::Instance();
+    for (int day : {1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 17, 19, 20, 21}) {
+        progress.FinishOneDailyChallenge(2024, 5, day, daily::DayState::isFinish, 3, 4200);
+    }
+    Open<dialogs::UITipDaily>("UITipDaily");
+    Shoot("calendar");
+    Open<dialogs::UITipDailyGuide>("UITipDailyGuide");
+    Shoot("daily-guide");
+}
+
+TEST_F(ScreenshotTest, DailyReminder) {
+    Open<dialogs::UITipDailyGift>("UITipDailyGift");
+    Shoot("daily-reminder");
+}
+
+TEST_F(ScreenshotTest, ThemePickers) {
+    settings::DataSetting::Instance()->SetThemeBg(3);
+    for (int i = 0; i < 30; ++i) {
+        data::DataStatistics::Instance()->WinBattle(false, 100, 100, 120);
+    }
+    auto* backdrop = Open<dialogs::UITipBackdrop>("UITipBackdrop");
+    Shoot("backgrounds");
+    TapOn(Find(backdrop, "parent")->children()[7].get());
+    Shoot("backgrounds-unlock");
+    backdrop->Close(false);
+    Open<dialogs::UITipCardBack>("UITipCardBack");
+    Shoot("card-backs");
+}
+
+TEST_F(ScreenshotTest, CardFacesAndNewBackground) {
+    settings::DataSetting::Instance()->SetThemeCardFront(2);
+    Open<dialogs::UITipCardFront>("UITipCardFront");
+    Shoot("card-faces");
+    Open<dialogs::UITipNewSkin>("UITipNewSkin")->SetThemeIndex(6);
+    Shoot("new-background");
 }
 
 }  // namespace

@@ -173,9 +173,7 @@ void UITipOption::ClickToggleHandType(bool isOn) {
 void UITipOption::ClickToggleNotification(bool isOn) {
     Click(kNotification);
     DataSetting::Instance()->SetNotification(isOn);
-    if (auto* manager = notify::NotificationManager::Instance()) {
-        manager->SetNotificationsEnabled(isOn);
-    }
+    notify::NotificationManager::Instance()->SetNotificationsEnabled(isOn);
 }
 
 void UITipOption::BtnShowBackdrop() {

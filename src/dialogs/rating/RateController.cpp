@@ -28,7 +28,7 @@ bool RateController::IsShowRate() {
     ++saveData.askedRateTime;
     Save();
     ads::AdConfig* config = ads::AdConfig::Instance();
-    if (!config || !config->ready) {
+    if (!config->ready) {
         return false;
     }
     const int every = ads::AdConfig::GetOptAsInt(config->GetOpts("app_opts"), "rate_pop", 0);
