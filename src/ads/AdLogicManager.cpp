@@ -87,7 +87,7 @@ void AdLogicManager::InitWithCmpCheck(engine::Node* canvas, NotificationSettingC
     if (inited) {
         return;
     }
-    // 1. Ahead of the game's own listener, so that the consent check runs first.
+    // Ahead of the game's own listener, so that the consent check runs first.
     if (engine::Engine* running = engine::Engine::Current(); running && !readyListening_) {
         readyListening_ = true;
         const engine::Node::Ref self = node()->GetRef();
@@ -97,13 +97,10 @@ void AdLogicManager::InitWithCmpCheck(engine::Node* canvas, NotificationSettingC
                                        }
                                    }));
     }
-    // 2. Settings.
     InitSetting();
-    // 3. The arguments.
     IntegrationLog("InitExceptAd...");
     checkCmpRemoteConfig = checkRemoteConfig;
     Store(canvas, std::move(ntfSettingCallback), skipNtf, autoBanner);
-    // 4. to 7.
     node()->StartTask(InitExceptAd());
 }
 
@@ -148,11 +145,10 @@ void AdLogicManager::Store(engine::Node* canvas, NotificationSettingCallback hoo
 }
 
 engine::Task AdLogicManager::InitExceptAd() {
-    // 4. The app-services check; its answer arrives on a later frame of the main loop.
+    // The app-services check; its answer arrives on a later frame of the main loop.
     IntegrationLog("Init...Firebase CheckAndFixDependenciesAsync...");
     const platform::DependencyStatus status = platform::CheckDependencies();
     co_await engine::NextFrame();
-    // 5.
     FirebaseReady = status == platform::DependencyStatus::Available;
     if (!FirebaseReady) {
         util::VexaLog::Error("Could not resolve all Firebase dependencies: " +
@@ -160,7 +156,6 @@ engine::Task AdLogicManager::InitExceptAd() {
     }
     remoteconfig::SetFirebaseReady(FirebaseReady);
     IntegrationLog(std::string("Init...Firebase IsFirebaseRady: ") + TrueFalse(FirebaseReady));
-    // 6. and 7.
     InitAnalytics();
     InitRemoteConfig();
 }
@@ -190,7 +185,7 @@ void AdLogicManager::InitRemoteConfig() {
 void AdLogicManager::OnAdConfigReady() {
     IntegrationLog("Init...OnAdConfigReady ");
     consent::UmpManager& ump = *consent::UmpManager::Instance();
-    // 9. Ads may start from an earlier run's consent before this run's answer arrives.
+    // Ads may start from an earlier run's consent before this run's answer arrives.
     ump.consentInfoStartCallback = [] {
         const bool canRequestAds = consent::UmpManager::Instance()->CanRequestAds();
         IntegrationLog(std::string("Init...CheckConsentInformation Start canReqAds:") +

@@ -128,7 +128,7 @@ void AdOpenManager::AdOpenShowCallback() {
 }
 
 engine::Task AdOpenManager::ShowTask(double delay) {
-    // 1. The ad-break screen, obtained on first use.
+    // The ad-break screen, obtained on first use.
     if (!adBreak) {
         if (AdSdk* sdk = AdSdk::Instance()) {
             adBreak = sdk->AdBreakItem();
@@ -138,13 +138,13 @@ engine::Task AdOpenManager::ShowTask(double delay) {
         adBreak->SetActive(true);
         adBreak->SetAsLastSibling();
     }
-    // 2. Its moment on screen.
+    // Its moment on screen.
     co_await engine::WaitSeconds(delay);
-    // 3. Away with it, whether or not an advert follows.
+    // Away with it, whether or not an advert follows.
     if (adBreak) {
         adBreak->SetActive(false);
     }
-    // 4. The advert.
+    // The advert.
     ShowAdIfAvailable();
 }
 

@@ -67,7 +67,7 @@ void AssetDownloader::Download(bool isContent, const std::string& url, float del
 engine::Task AssetDownloader::Runner() {
     isRunning = true;
     while (!taskList.empty()) {
-        // 1. The first task goes out, 2. its answer is delivered or it runs again.
+        // The first task goes out, its answer is delivered or it runs again.
         currentTask = taskList.front();
         pending_ = Request(currentTask.url);
         // Only `this` is captured: g++ 12 releases the init-captures of a lambda in a co_await

@@ -117,7 +117,7 @@ engine::Task SelfAd::ParseList(std::string content) {
     if (content.empty()) {
         co_return;
     }
-    // 1. The list.
+    // The list.
     nlohmann::json list;
     try {
         if (!engine::JsonTextNestsWithin(content)) {
@@ -141,7 +141,7 @@ engine::Task SelfAd::ParseList(std::string content) {
             }
         }
     }
-    // 2. The icons, grouped by package.
+    // The icons, grouped by package.
     for (const std::string& icon : StringList(list, "icon")) {
         const std::vector<std::string> fields = SplitCommas(icon);
         const std::string id = fields.size() > 2 ? fields[2] : "";
@@ -155,7 +155,7 @@ engine::Task SelfAd::ParseList(std::string content) {
         }
         co_await engine::NextFrame();
     }
-    // 3. The campaigns.
+    // The campaigns.
     for (const CampaignEntry& entry : entries) {
         if (!appPackageId.empty() && entry.id == appPackageId) {
             continue;

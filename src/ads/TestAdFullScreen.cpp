@@ -77,19 +77,19 @@ void TestAdFullScreen::ShowSeconds(int seconds) {
 }
 
 engine::Task TestAdFullScreen::Countdown() {
-    // 1. Count down whole seconds on the real clock (adverts ignore the game's time scale).
+    // Count down whole seconds on the real clock (adverts ignore the game's time scale).
     for (int left = static_cast<int>(std::ceil(ad_.countdownSeconds)); left > 0; --left) {
         ShowSeconds(left);
         co_await engine::WaitRealSeconds(1);
     }
-    // 2. The reward is earned only now, and only once.
+    // The reward is earned only now, and only once.
     if (ad_.rewarded && !rewardEarned_) {
         rewardEarned_ = true;
         if (callbacks_.rewardEarned) {
             callbacks_.rewardEarned();
         }
     }
-    // 3. The close button is offered.
+    // The close button is offered.
     closable_ = true;
     if (textCountdown) {
         textCountdown->SetText(ad_.rewarded ? "Reward earned" : "");

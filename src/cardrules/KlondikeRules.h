@@ -8,6 +8,7 @@ namespace cardrules {
 
 // Suits 1..4 (spade, heart, club, diamond; the odd ones black), ranks 1 (ace) to 13 (king).
 inline constexpr int kAce = 1;
+inline constexpr int kJack = 11;
 inline constexpr int kKing = 13;
 inline constexpr int kRanksPerSuit = 13;
 

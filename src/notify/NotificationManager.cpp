@@ -185,17 +185,16 @@ void NotificationManager::StartScheduling() {
 }
 
 engine::Task NotificationManager::ScheduleRoutine() {
-    // 1. Without exact alarms nothing is scheduled in this run.
+    // Without exact alarms nothing is scheduled in this run.
     alarmState = platform::LocalNotifications::Instance().CanScheduleExactAlarms();
     Debug(std::string("NotificationManager alarmState:") + TrueFalse(alarmState));
     if (!alarmState) {
         co_return;
     }
-    // 2. The options come from the ad configuration.
+    // The options come from the ad configuration.
     while (!ads::AdConfig::Instance()->ready) {
         co_await engine::WaitSeconds(kConfigPollSeconds);
     }
-    // 3. The options.
     ads::AdConfig* config = ads::AdConfig::Instance();
     const ads::AdConfig::Options opts = config->GetOpts("notification");
     const int exe = ads::AdConfig::GetOptAsInt(opts, "exe", kExeOneTime);
@@ -207,7 +206,7 @@ engine::Task NotificationManager::ScheduleRoutine() {
     if (exe == kExeOff) {
         co_return;
     }
-    // 4. User data for the picture and the address.
+    // User data for the picture and the address.
     UserData userData;
     if (!img.empty()) {
         userData["image_url"] = img;
@@ -217,7 +216,7 @@ engine::Task NotificationManager::ScheduleRoutine() {
         userData["open_url"] = open;
         Debug("SetLocalNotification open url: " + open);
     }
-    // 5. The schedule of the mode.
+    // The schedule of the mode.
     if (exe == kExeOneTime) {
         SetOneTimeNotification(timespan, userData);
     } else if (exe == kExeRepeat) {
@@ -225,7 +224,6 @@ engine::Task NotificationManager::ScheduleRoutine() {
     } else {
         ScheduleTestModes(exe, userData);
     }
-    // 6. Done.
     util::VexaLog::IntegrationLog("Init...NotificationManager Ready");
 }
 

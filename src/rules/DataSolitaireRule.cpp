@@ -1,11 +1,9 @@
 #include "rules/DataSolitaireRule.h"
 
 #include "engine/Log.h"
+#include "table/Layout.h"
 
 namespace rules {
-namespace {
-constexpr engine::Vec2 kOffScreen{1000, 1000};
-}
 
 DataSolitaireRule::~DataSolitaireRule() {
     // The cards' flights and the hints' timers call back into the table: they end with it.
@@ -72,7 +70,7 @@ SlotState DataSolitaireRule::GetSlotState(int uc) const {
 void DataSolitaireRule::Clear() {
     for (UICard* card : allCards) {
         card->StopAnimations();
-        card->SetPosition(kOffScreen);
+        card->SetPosition(table::Layout::kOffScreen);
         card->Flip(false, false);
     }
     for (const auto& slot : slots_) {

@@ -3,13 +3,10 @@
 #include "engine/Log.h"
 #include "rules/DataSolitaireRule.h"
 #include "table/Durations.h"
+#include "table/Layout.h"
 #include "table/UIHintBox.h"
 
 namespace rules {
-namespace {
-constexpr float kHintBoxHeight = 168;
-constexpr engine::Vec2 kOffScreen{1000, 1000};
-}  // namespace
 
 void DataSolitaireRule::Hint() {
     host_->SetCanHint(false);
@@ -17,7 +14,7 @@ void DataSolitaireRule::Hint() {
         UICard* top = play->Peek();
         UISlot* to = top ? GetAvailableSlot(*top) : nullptr;
         if (to && to->type == CardAnchor::WIN_SLOT_TYPE) {
-            ShowHintCard(*top, to->GetPosition(), kHintBoxHeight);
+            ShowHintCard(*top, to->GetPosition(), table::Layout::kHintBoxHeight);
             return;
         }
     }
@@ -34,12 +31,12 @@ void DataSolitaireRule::Hint() {
     }
     if (UICard* top = drawSlot->Peek()) {
         if (UISlot* to = GetAvailableSlot(*top)) {
-            ShowHintCard(*top, to->GetEmptyPosition(1).front(), kHintBoxHeight);
+            ShowHintCard(*top, to->GetEmptyPosition(1).front(), table::Layout::kHintBoxHeight);
             return;
         }
     }
     engine::Node* parent = deckSlot->parentTrans ? deckSlot->parentTrans : tableTrans;
-    table::UIHintBox box = table::UIHintBox::Create(parent, kHintBoxHeight);
+    table::UIHintBox box = table::UIHintBox::Create(parent, table::Layout::kHintBoxHeight);
     KeepHintNode(*box.node());
     box.Delete(table::Durations::kStockHint, [this] { host_->SetCanHint(true); });
 }
@@ -65,7 +62,9 @@ void DataSolitaireRule::ShowHintRun(const std::vector<UICard*>& run, const UIPla
     const std::vector<engine::Vec2> places = to.GetEmptyPosition(n);
     const table::LayoutScale layout = host_->GetLayoutScale();
     // The box of the top copy stretches over the whole run.
-    const float runBox = to.flipCardSpace * static_cast<float>(n - 1) / layout.Rate / 1.06f + kHintBoxHeight;
+    const float runBox =
+        to.flipCardSpace * static_cast<float>(n - 1) / layout.Rate / table::Layout::kCardScale +
+        table::Layout::kHintBoxHeight;
     for (int i = 0; i < n; ++i) {
         ShowHintCard(*run[i], places[i], i + 1 == n ? runBox : 0);
     }
@@ -193,7 +192,7 @@ bool DataSolitaireRule::CheckIsWin() const {
 
 void DataSolitaireRule::DisappearCard() {
     for (UICard* card : allCards) {
-        card->SetPosition(kOffScreen);
+        card->SetPosition(table::Layout::kOffScreen);
     }
 }
 

@@ -5,14 +5,10 @@
 #include "rules/DataSolitaireRule.h"
 #include "rules/TableHost.h"
 #include "table/Durations.h"
+#include "table/Layout.h"
 #include "table/PileLayout.h"
 
 namespace rules {
-namespace {
-// How close a dragged card must come to a pile's top card, in layout units.
-constexpr float kOverlapHeight = 110;
-constexpr float kOverlapWidth = 60;
-}  // namespace
 
 TableHost& UISlot::host() const {
     return rule_.host();
@@ -76,7 +72,8 @@ void UISlot::SetRefresh() {
 bool UISlot::IsOverlap(const UICard& card) const {
     const engine::Vec2 at = cardList.empty() ? GetPosition() : cardList.back()->GetPosition();
     const engine::Vec2 p = card.GetPosition();
-    return std::fabs(p.y - at.y) < kOverlapHeight && std::fabs(p.x - at.x) < kOverlapWidth;
+    return std::fabs(p.y - at.y) < table::Layout::kOverlapHeight &&
+           std::fabs(p.x - at.x) < table::Layout::kOverlapWidth;
 }
 
 UICard* UISlot::Pop() {

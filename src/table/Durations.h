@@ -22,5 +22,6 @@ constexpr double kRestoreFlight = 0.5;
 constexpr double kRestoreTurnDelay = 0.5;
 constexpr double kAutoPlayStep = 0.1;
 constexpr double kAutoPlayFactor = 0.45;
+constexpr double kShake = 0.3;
 
 }  // namespace table::Durations

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "table/Layout.h"
 
 namespace table {
 
@@ -10,21 +11,21 @@ namespace table {
 struct LayoutScale {
     bool isMatchWidth = false;
     float Rate = 1.0f;
-    engine::Vec2 screen{720, 1280};
+    engine::Vec2 screen{Layout::kReferenceWidth, Layout::kReferenceHeight};
 
     static LayoutScale ForScreen(engine::Vec2 pixels);
 
     // Vertical correction of every pile's base position.
     float CorrectionFactor() const;
     // The waste's fan step.
-    float CardSpace() const { return Rate * 32; }
+    float CardSpace() const { return Rate * Layout::kWasteStep; }
     // Steps between column cards below a face-up and below a face-down card.
-    float FlipCardSpace() const { return Rate * 52; }
+    float FlipCardSpace() const { return Rate * Layout::kFaceUpStep; }
     float UnflipCardSpace() const;
     // From screen pixels to layout units, for dragged cards.
     float DragRate() const;
     // Scale of a card on all axes.
-    float CardScale() const { return Rate * 1.06f; }
+    float CardScale() const { return Rate * Layout::kCardScale; }
 };
 
 }  // namespace table

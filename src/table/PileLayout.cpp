@@ -1,9 +1,11 @@
 #include "table/PileLayout.h"
 
+#include "table/Layout.h"
+
 namespace table::PileLayout {
 
 engine::Vec2 BasePosition(engine::Vec2 anchor, float correctionFactor) {
-    return {anchor.x, anchor.y - 64 - correctionFactor};
+    return {anchor.x, anchor.y - Layout::kBaseBelowAnchor - correctionFactor};
 }
 
 engine::Vec2 AnchorInTable(const engine::Node& anchor, const engine::Node& table) {
@@ -73,7 +75,7 @@ std::vector<engine::Vec2> WasteFan(engine::Vec2 base, int count, float cardSpace
 }
 
 bool WasteCardShown(int index, int count) {
-    return index >= count - 4;
+    return index >= count - Layout::kWasteCardsShown;
 }
 
 }  // namespace table::PileLayout

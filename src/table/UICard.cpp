@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cardrules/KlondikeRules.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/template/ComponentFactory.h"
@@ -10,12 +11,10 @@
 #include "settings/DataSetting.h"
 #include "table/CardTheme.h"
 #include "table/Durations.h"
+#include "table/Layout.h"
 
 namespace table {
 namespace {
-
-constexpr engine::Vec2 kOffScreen{1000, 1000};
-constexpr double kShakeSeconds = 0.3;
 
 engine::Vec2 Rounded(engine::Vec2 p) {
     return {std::round(p.x), std::round(p.y)};
@@ -45,13 +44,13 @@ UICard* UICard::Create(engine::Node* parent, CardStage& stage) {
     if (!card) {
         // Without the template the card is still whole: its holders are made in Awake.
         node = parent->CreateChild("UICard(Clone)");
-        node->SetSizeDelta({88, 124});
+        node->SetSizeDelta(Layout::kCardSize);
         card = node->AddComponent<UICard>();
     }
     card->stage_ = &stage;
     const LayoutScale layout = stage.GetLayoutScale();
     card->Rate = layout.DragRate();
-    node->SetPosition(kOffScreen);
+    node->SetPosition(Layout::kOffScreen);
     node->SetScale({layout.CardScale(), layout.CardScale()});
     return card;
 }
@@ -132,7 +131,8 @@ std::string Suit2ObjectName(const engine::Node* cardFront, int suit, int rank) {
     } else {
         engine::LogError("SetSuitObject unknown suit: " + std::to_string(suit));
     }
-    if (cardFront && cardFront->FindDeep("Diamonds_13") && rank > 10) {
+    // Faces with pictures of their own for the court cards name them by rank.
+    if (cardFront && cardFront->FindDeep("Diamonds_13") && rank >= cardrules::kJack) {
         return word + "_" + std::to_string(rank);
     }
     return word + "_N";
@@ -290,7 +290,10 @@ void UICard::Shake() {
         shake_->Kill();
     }
     mAniShake->SetPosition({0, 0});
-    shake_ = engine::DoLocalPath(mAniShake, {{-8, 0}, {8, 0}, {-5, 0}, {5, 0}, {0, 0}}, kShakeSeconds);
+    const float wide = Layout::kShakeWide;
+    const float narrow = Layout::kShakeNarrow;
+    shake_ = engine::DoLocalPath(mAniShake, {{-wide, 0}, {wide, 0}, {-narrow, 0}, {narrow, 0}, {0, 0}},
+                                 Durations::kShake);
 }
 
 void UICard::Delete() {

@@ -17,7 +17,7 @@ public:
                 where_[s.columns[c].cards[k]] = c * kSlotsPerColumn + k;
         }
         for (int suit = 0; suit < kFoundationCount; ++suit) {
-            for (int rank = 1; rank <= s.foundation[suit]; ++rank)
+            for (int rank = cardrules::kAce; rank <= s.foundation[suit]; ++rank)
                 up_[cardOf(suit, rank)] = true;
         }
     }

@@ -114,7 +114,7 @@ bool isSafeToFoundation(const SolverState& state, int card) {
 bool restsOnFoundation(const SolverState& state, int card) {
     int suit = suitOf(card);
     int rank = rankOf(card);
-    if (rank == 1)
+    if (rank == cardrules::kAce)
         return true;
     for (int other = 0; other < kFoundationCount; ++other) {
         if ((other & 1) != (suit & 1)) {
