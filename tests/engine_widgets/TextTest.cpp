@@ -133,8 +133,11 @@ TEST_F(TextTest, ShrinksToTheLargestWholeSizeThatFitsOnlyWhenAllowed) {
         {"abcdefghij", 40, 38, {200, 60}, 38, false},
         // Mark-up sizes shrink with the text: 3.3 em wide, so 24 fits 80.
         {"ab<size=60>cd</size>", 30, 10, {80, 100}, 24, true},
-        // Too high: two lines of 1.2 em must fit 48, so 20.
-        {"ab cd", 30, 10, {40, 48}, 20, true},
+        // Too high: two lines, 1.2 em apart and the last 1 em high, must fit 44, so 20.
+        {"ab cd", 30, 10, {40, 44}, 20, true},
+        // One line needs only its letters' height.
+        {"ab", 30, 0, {100, 30}, 30, true},
+        {"ab", 30, 0, {100, 29}, 30, false},
         {"ab", 30, 10, {100, 100}, 30, true},
     };
     for (const Case& c : cases) {

@@ -159,6 +159,15 @@ bool Text::LinesFit(const std::vector<TextLine>& lines) const {
         }
         height += line.height;
     }
+    // A line box holds the ascent and descent of every face, well beyond the letters: the last
+    // line counts only its letters' size.
+    if (!lines.empty()) {
+        float letters = 0;
+        for (const PlacedRun& run : lines.back().runs) {
+            letters = std::max(letters, run.size);
+        }
+        height -= lines.back().height - std::min(letters, lines.back().height);
+    }
     return height <= box.y + kSlack;
 }
 

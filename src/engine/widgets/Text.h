@@ -49,8 +49,9 @@ public:
     // The size the text is drawn at: the font size, or for a text that may shrink the largest
     // whole size down to minFontSize at which it fits (minFontSize when none does).
     float FittedFontSize(TextMeasurer& measurer) const;
-    // Whether the lines at the fitted size stay inside the rect: not higher, no line wider,
-    // and no word cut because it was wider than a line.
+    // Whether the lines at the fitted size stay inside the rect: no line wider, no word cut
+    // because it was wider than a line, and not higher (the last line counting the size of its
+    // letters, not its whole line box).
     bool Fits(TextMeasurer& measurer) const;
 
     void Load(const nlohmann::json& fields) override;
