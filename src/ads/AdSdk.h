@@ -57,6 +57,8 @@ public:
     // Queues `action` for the main loop; safe from any thread. Items hand their network
     // callbacks here, so that they run on the main loop in the order they arrived.
     static void RunOnMainLoop(Callback action);
+    // True while queued actions wait for the next frame's drain.
+    static bool HasQueuedActions() { return !adEventsQueueEmpty; }
 
     // Showing and pacing (AdSdkShow.cpp).
     bool ShowSmartInterstitial(int times, const std::set<std::string>& exclude);

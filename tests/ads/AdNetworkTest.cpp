@@ -23,19 +23,23 @@ namespace {
 
 class AdNetworkTest : public AdTestEnv {
 protected:
-    // Runs frames, giving the network's thread real time, until `done` or about five seconds.
-    bool Until(const std::function<bool()>& done) { return RunUntil(done); }
+    // Runs frames, giving the network's thread real time, until `done` or the deadline.
+    [[nodiscard]] bool Until(const std::function<bool()>& done) { return RunUntil(done); }
 
     ads::AdAdmob& Admob(AdSdk& sdk, const std::string& name = "admob") {
         return static_cast<ads::AdAdmob&>(*sdk.FindItem(name));
     }
 
-    // A few frames with real time between them, for answers already on their way.
+    // Before a check that nothing more arrives: every answer the network owes has arrived and
+    // the ad core has handled it, until a frame leaves nothing queued here or there.
     void Settle() {
-        for (int i = 0; i < 10; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        adnet::AdNetWorker& worker = adnet::AdNetClient::Instance().worker();
+        uint64_t posted = 0;
+        do {
+            ASSERT_TRUE(worker.WaitIdle(std::chrono::seconds(10))) << "the network still owes answers";
+            posted = worker.PostedCount();
             app->Step();
-        }
+        } while (worker.PostedCount() != posted || AdSdk::HasQueuedActions());
     }
 
     void PassSeconds(double seconds) {
@@ -77,6 +81,17 @@ TEST_F(AdNetworkTest, ClientAnswersFromItsThreadWithTheSeededFillOfEachUnit) {
         EXPECT_EQ(first[i], 0) << i;
     }
     EXPECT_NE(std::count(first.begin(), first.end(), 1), 0);
+}
+
+TEST_F(AdNetworkTest, SettleWaitsForEveryAnswerStillOnItsWay) {
+    adnet::AdNetSettings slow = NetSettings();
+    slow.units["unit-f"] = {1.0, 0.3};
+    slow.units["unit-v"] = {0.0, 0.3};
+    adnet::AdNetClient::Instance().Reset(slow);
+    StartCore(Params());
+    Settle();
+    EXPECT_EQ(Count(AdEvent::interstitial_loaded), 1);
+    EXPECT_EQ(Count(AdEvent::rewardvideo_failed), 1);
 }
 
 TEST_F(AdNetworkTest, SettingsSectionIsWrittenWithDefaultsAndReadBack) {

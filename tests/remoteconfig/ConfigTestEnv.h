@@ -51,13 +51,18 @@ protected:
         ASSERT_TRUE(platform::WriteFileAtomic(engine::GetResources().PersistentPath(name), text));
     }
 
-    // Runs frames, giving real time to threads that answer, until `done` or about five seconds.
-    bool RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
+    // Runs frames, giving real time to threads that answer, until `done`; false when it still
+    // fails after ten seconds of real time, however loaded the machine. Callers assert it.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
             app->Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return done();
+        return true;
     }
 
     // The events a stand-in client wrote, oldest first, without their time stamps.

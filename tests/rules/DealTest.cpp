@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "analytics/SolitaireAnalyics.h"
 #include "data/DataGameUser.h"
@@ -46,11 +48,15 @@ protected:
         engine::SetResources(previous_);
     }
 
+    // The deal lists, once their files have loaded (asserted within ten seconds of real time).
     SolvableData& Lists() {
         SolvableData* lists = SolvableData::Instance();
-        while (!lists->loaded) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!lists->loaded && std::chrono::steady_clock::now() < deadline) {
             app.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        EXPECT_TRUE(lists->loaded) << "the deal files did not load";
         return *lists;
     }
     void PlayedGames(int count) {

@@ -172,7 +172,7 @@ TEST_F(SelfAdTest, OneDownloadServesEveryCallerOfTheSameAddress) {
         downloader.DownloadContent(server.Url("/same"), 0, 0,
                                    [&results](const std::string& text) { results.push_back(text); });
     }
-    RunUntil([&] { return results.size() == 2; });
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }));
     EXPECT_EQ(results, (std::vector<std::string>{"body", "body"}));
     EXPECT_EQ(server.RequestCount(), 1);
     EXPECT_TRUE(log.Contains("AssetDownloader Task already existed, url: " + server.Url("/same")));
@@ -191,9 +191,9 @@ TEST_F(SelfAdTest, OwnInterstitialShowsThePictureAndOpensOnlySafeLinks) {
     auto item = std::make_shared<ads::SelfAdWrapper>();
     std::vector<ads::AdEvent> events;
     item->Init(canvas, [&events](ads::AdBase*, ads::AdEvent event) { events.push_back(event); });
-    RunUntil([] {
+    ASSERT_TRUE(RunUntil([] {
         return SelfAd::Instance()->selfAdUnitList.size() == 2 && !AssetDownloader::Instance()->isRunning;
-    });
+    }));
     app->StepFrames(3);
     ASSERT_TRUE(item->IsInterstitalLoaded());
 

@@ -49,10 +49,10 @@ protected:
     // Starts the campaigns and waits until the queue is idle and the list parsed.
     void StartSelfAd(size_t campaigns) {
         ads::SelfAd::Instance()->Init("", "", "");
-        RunUntil([campaigns] {
+        ASSERT_TRUE(RunUntil([campaigns] {
             return ads::SelfAd::Instance()->selfAdUnitList.size() >= campaigns &&
                    !ads::AssetDownloader::Instance()->isRunning;
-        });
+        }));
         app->StepFrames(5);
     }
 

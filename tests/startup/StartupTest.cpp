@@ -110,10 +110,10 @@ TEST_F(StartupTest, HeadlessStartUpRunsInOrder) {
     Start();
     Start();
     ASSERT_TRUE(RunUntil([this] { return LogIndex("Init...NotificationManager Ready") < log.lines.size(); }));
-    RunUntil([] {
+    ASSERT_TRUE(RunUntil([] {
         return !ads::AssetDownloader::Instance()->isRunning &&
                ads::SelfAd::Instance()->selfAdUnitList.size() == 1;
-    });
+    }));
 
     const std::vector<long> order = Order(
         {"InitSetting...", "Setting, isDebugLogEnable", "InitExceptAd...",
@@ -182,10 +182,10 @@ TEST_F(StartupTest, QuitDialogs) {
 
     Start();
     ASSERT_TRUE(Started());
-    RunUntil([] {
+    ASSERT_TRUE(RunUntil([] {
         return !ads::AssetDownloader::Instance()->isRunning &&
                ads::SelfAd::Instance()->selfAdUnitList.size() == 1;
-    });
+    }));
     app->StepFrames(5);
 
     // A campaign with a picture: the self-promotion quit dialog.

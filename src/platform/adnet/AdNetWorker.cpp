@@ -32,6 +32,16 @@ void AdNetWorker::Cancel() {
     }
 }
 
+bool AdNetWorker::WaitIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> hold(mutex_);
+    return idle_.wait_for(hold, timeout, [this] { return queue_.empty() && !busy_; });
+}
+
+uint64_t AdNetWorker::PostedCount() {
+    std::lock_guard<std::mutex> hold(mutex_);
+    return sequence_;
+}
+
 void AdNetWorker::Run() {
     std::unique_lock<std::mutex> hold(mutex_);
     while (!stop_) {

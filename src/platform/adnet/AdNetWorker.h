@@ -23,6 +23,11 @@ public:
     void Post(double delaySeconds, std::function<void()> work);
     // Drops work not yet started and waits for the running piece to finish.
     void Cancel();
+    // Waits until no work is queued or running (work posted meanwhile included); false when some
+    // is still left after `timeout`. Not on the worker thread.
+    bool WaitIdle(std::chrono::milliseconds timeout);
+    // How many pieces of work have been posted so far.
+    uint64_t PostedCount();
     bool OnWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
