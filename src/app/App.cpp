@@ -6,7 +6,7 @@
 #include "app/AppFolders.h"
 #include "app/AppServices.h"
 #include "app/DeviceLanguage.h"
-#include "app/UIStartScene.h"
+#include "app/MainScene.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -37,14 +37,13 @@ engine::Task QuitAfterSeconds(engine::Engine& engine, double seconds) {
 
 // Everything both modes do before the first frame.
 void Start(engine::Engine& engine, const AppOptions& o) {
-    engine.onBackKey = [&engine] { engine.Quit(); };
     if (o.frames) {
         engine.scheduler().Start(QuitAfterFrames(engine, *o.frames));
     }
     if (o.seconds) {
         engine.scheduler().Start(QuitAfterSeconds(engine, *o.seconds));
     }
-    ShowStartScene(engine);
+    StartMainScene(engine);
 }
 
 // After the last frame: the screenshot, when asked for.

@@ -77,6 +77,11 @@ void Engine::Dispatch(const InputEvent& e) {
                 onBackKey();
             }
             break;
+        case InputKind::Key:
+            if (onKey) {
+                onKey(e.key, e.ctrl);
+            }
+            break;
         case InputKind::Pause:
         case InputKind::Resume: {
             const bool pause = e.kind == InputKind::Pause;

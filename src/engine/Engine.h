@@ -69,6 +69,8 @@ public:
 
     // The back key and the app's pause/resume reach the game through these hooks.
     std::function<void()> onBackKey;
+    // Other keys of a keyboard (see InputEvent::key).
+    std::function<void(int key, bool ctrl)> onKey;
 
     // The draw list of the last drawn frame and the number of frames drawn so far.
     const DrawList& lastDrawList() const { return drawList_; }

@@ -17,12 +17,15 @@ struct PointerEvent {
 };
 
 // Raw events from the platform.
-enum class InputKind { PointerDown, PointerMove, PointerUp, Back, Pause, Resume, Resize, Quit };
+enum class InputKind { PointerDown, PointerMove, PointerUp, Back, Key, Pause, Resume, Resize, Quit };
 
 struct InputEvent {
     InputKind kind = InputKind::PointerDown;
     int pointerId = 0;
     Vec2 position;
+    // A key press: a lower-case letter, ' ' or '\b'; with Ctrl held.
+    int key = 0;
+    bool ctrl = false;
 };
 
 // A pointer travels further than this (in pixels) before a press becomes a drag.

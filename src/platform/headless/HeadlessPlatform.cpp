@@ -117,6 +117,10 @@ void HeadlessApp::Back() {
     platform_.Queue({engine::InputKind::Back, 0, {}});
 }
 
+void HeadlessApp::Key(int key, bool ctrl) {
+    platform_.Queue({engine::InputKind::Key, 0, {}, key, ctrl});
+}
+
 engine::Vec2 HeadlessApp::ScreenPoint(const engine::Node& node, engine::Vec2 local) {
     return node.LocalToScreen().Apply(local);
 }

@@ -86,6 +86,8 @@ public:
     // Down at `from`, moves in `steps` frames to `to`, up on the frame after.
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 5);
     void Back();
+    // A key press (see engine::InputEvent::key).
+    void Key(int key, bool ctrl = false);
 
     // Screen pixel of a point given in a node's units.
     static engine::Vec2 ScreenPoint(const engine::Node& node, engine::Vec2 local = {0, 0});

@@ -33,6 +33,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options, s
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, static_cast<int>(options.minimumSize.x),
+                             static_cast<int>(options.minimumSize.y));
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) {
         engine::LogWarning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
@@ -74,7 +76,29 @@ void SdlPlatform::UpdateScreenSize() {
     screen_ = {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlPlatform::SendToBack() { SDL_MinimizeWindow(window_); }
+void SdlPlatform::SendToBack() {
+    SDL_MinimizeWindow(window_);
+}
+
+void SdlPlatform::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::LogWarning(std::string("full screen refused: ") + SDL_GetError());
+    }
+}
+
+int SdlPlatform::GameKey(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        return static_cast<int>(sym);
+    }
+    if (sym == SDLK_SPACE) {
+        return ' ';
+    }
+    if (sym == SDLK_BACKSPACE) {
+        return '\b';
+    }
+    return 0;
+}
 
 engine::Rect SdlPlatform::SafeArea() const {
     return safeAreaOverride_ ? *safeAreaOverride_ : engine::Rect{0, 0, screen_.x, screen_.y};
@@ -160,9 +184,16 @@ void SdlPlatform::Translate(const SDL_Event& e, std::vector<engine::InputEvent>&
             }
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                  e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+            if (e.key.repeat) {
+                break;
+            }
+            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 out.push_back({InputKind::Back, 0, {}});
+            } else if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+                ToggleFullScreen();
+            } else if (const int key = GameKey(e.key.keysym.sym)) {
+                out.push_back({InputKind::Key, 0, {}, key, (e.key.keysym.mod & KMOD_CTRL) != 0});
             }
             break;
         case SDL_WINDOWEVENT:

@@ -19,6 +19,8 @@ struct WindowOptions {
     std::string title = "Klondike Solitaire";
     // Screen pixels, x/y from the top-left; the whole window when absent.
     std::optional<engine::Rect> safeArea;
+    // The window cannot be made smaller than this.
+    engine::Vec2 minimumSize{320, 480};
 };
 
 // The desktop (and later Android) platform: a resizable portrait window with an accelerated
@@ -40,6 +42,10 @@ public:
     void Present(const engine::DrawList& list) override;
     engine::TextMeasurer& Text() override { return measurer_; }
     void SendToBack() override;
+    // Between the window and the whole screen (F11).
+    void ToggleFullScreen();
+    // The engine's key code of a key (a letter, ' ' or '\b'), or 0 for keys the game ignores.
+    static int GameKey(SDL_Keycode sym);
 
     SDL_Window* window() const { return window_; }
 

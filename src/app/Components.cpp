@@ -1,0 +1,17 @@
+#include "app/Components.h"
+
+#include "audio/AudioComponents.h"
+#include "game/GameComponents.h"
+#include "settings/LocalizedText.h"
+#include "ui/UiComponents.h"
+
+namespace app {
+
+void RegisterComponents() {
+    ui::RegisterUiComponents();
+    settings::RegisterSettingsComponents();
+    audio::RegisterAudioComponents();
+    game::RegisterGameComponents();
+}
+
+}  // namespace app

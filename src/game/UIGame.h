@@ -1,0 +1,179 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Task.h"
+#include "engine/Tween.h"
+#include "rules/DataSolitaireRule.h"
+#include "rules/TableHost.h"
+#include "ui/UIDialog.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace ui {
+class DialogAnimation;
+}
+
+namespace game {
+
+// The screen the game is played on: the rule engine for the whole run, the head-up display,
+// the buttons of the table and the life of one game (deal or restore, play, auto-complete, win).
+// Made from "Prefabs/UIGame" by the loading screen, shown once and never closed.
+class UIGame : public ui::UIDialog, public rules::TableHost {
+public:
+    static inline UIGame* gInstance = nullptr;
+
+    int scoreNum = 0;
+    int timeNum = 0;
+    int moveNum = 0;
+    bool isDraw3Card = false;
+    int useMagicWandTime = 0;
+    bool isAutoPlay = false;
+    bool isWin = false;
+    bool isPlayingGame = false;
+    bool canClick = true;
+    bool canHint = true;
+    bool isCounting = false;
+    bool bottomIsDown = false;
+    bool isLogined = false;
+    bool isShowingMagicFail = false;
+    rules::DataSolitaireRule solitaireRule;
+
+    engine::Text* textScore = nullptr;
+    engine::Text* textTime = nullptr;
+    engine::Text* textMove = nullptr;
+    engine::Text* textModeName = nullptr;
+    engine::Button* mBtnUndo = nullptr;
+    engine::Node* mBtnAutoPlay = nullptr;
+    engine::Node* mMask = nullptr;
+    engine::Node* mDailyTip = nullptr;
+    engine::Text* mMagicWandCountText = nullptr;
+    engine::Node* mMagicWand = nullptr;
+    engine::Node* mMagicWandFail = nullptr;
+    std::vector<ui::DialogAnimation*> animsBottom;
+    engine::Node* mToggleUp = nullptr;
+    engine::Node* mToggleDown = nullptr;
+    engine::Node* animPlayBottom = nullptr;
+    engine::Node* tableParent = nullptr;
+    std::vector<engine::Node*> playSlotParent;
+    engine::Node* deckSlotParent = nullptr;
+    engine::Node* drawSlotParent = nullptr;
+    std::vector<engine::Node*> winSlotParent;
+    engine::Node* deckSlotParentLeft = nullptr;
+    engine::Node* drawSlotParentLeft = nullptr;
+    std::vector<engine::Node*> winSlotParentLeft;
+
+    ~UIGame() override;
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BackKey() override;
+
+    // Counters and flags.
+    void AddScore(int score, bool needTimes) override;
+    void AddMove(int count) override;
+    void SetTimeNum(int seconds) override;
+    void StartTimeCountDown() override;
+    void PauseTimeCountDown();
+    void StopTimeCountDown();
+    void SetCanClick(bool can) override { canClick = can; }
+    void SetCanHint(bool can) override { canHint = can; }
+    void SetUndoBtnCanClick(bool can) override;
+    void CheckForAutoPlay() override;
+    void CheckAndShowWin() override;
+
+    // The life of a game.
+    void StartGame();
+    void ReplayGame();
+    void SetGameEnd();
+    void ClearData();
+    void AutoStarGame();
+    // Saves the table when the app leaves during a game that is neither auto-completing nor won.
+    void SaveOnPause();
+
+    // The display.
+    void SetBottomUp();
+    void RefreshDailyTip();
+    void RefreshMagicWandText();
+    void SetMagicWandCount(int count);
+    void RefreshModeText();
+    void RefreshHandType();
+    // Places the table for the screen's current shape.
+    void FitScreen();
+    rules::DataSolitaireRule& GetRule() { return solitaireRule; }
+
+    // Button handlers.
+    void BtnShowTipGame();
+    void BtnUndo();
+    void BtnHint();
+    void BtnMagicWand();
+    void BtnAutoPlay();
+    void BtnResetDeckCard() override;
+    void BtnDaily();
+    void BtnOption();
+    void BtnSetBottomUpDown();
+    // Draws from the stock, or turns the waste back when the stock is empty.
+    void DrawOrResetStock();
+    bool AutoPlayButtonShown() const;
+    // Whether keys reach the buttons: the screen is shown and no sequence holds the input.
+    bool TakesKeys() const;
+
+    // What the table reads.
+    bool IsDraw3Card() const override { return isDraw3Card; }
+    void SetDraw3Card(bool draw3) override { isDraw3Card = draw3; }
+    bool IsWin() const override { return isWin; }
+    bool IsPlayingGame() const override { return isPlayingGame; }
+    bool CanClick() const override { return canClick; }
+    bool CanHint() const override { return canHint; }
+    int ScoreNum() const override { return scoreNum; }
+    int MoveNum() const override { return moveNum; }
+    int TimeNum() const override { return timeNum; }
+    bool IsAutoPlay() const override { return isAutoPlay; }
+    void PlayAudio(const std::string& name) override;
+    table::LayoutScale GetLayoutScale() const override;
+    rules::GameMode GetGameMode() const override;
+
+private:
+    void BindElements();
+    void BindButton(const std::string& name, void (UIGame::*handler)());
+    void PlaceAnimPlayBottom();
+    void PlayBottomBar(bool forwards);
+    void ShowMagicWandFail();
+    void PlayMagicWand(table::UICard* card);
+    void FinishDailyWin();
+    void ShowClock();
+    // Whether every pile is at rest and cards take input: a move has ended.
+    bool TableAtRest() const;
+    engine::Task ClockTask();
+    engine::Task WinDialogTask();
+    // Spreads the pile anchors and bar buttons on screens wider than 9:16.
+    void PlacePileAnchors();
+    void ApplyFit();
+
+    engine::TaskHandle clock_;
+    engine::TaskHandle autoPlay_;
+    engine::TweenPtr animPlay_;
+    engine::Vec2 wandRest_{-64.4f, -40};
+    // A move (or a deal) changed the table since it was last saved.
+    bool tableChanged_ = false;
+    // Reference positions of the pile anchors, before the wide-screen spread.
+    struct Home {
+        engine::Node* node;
+        engine::Vec2 position;
+        engine::Vec2 scale;
+        bool isSlot;
+    };
+    std::vector<Home> homes_;
+    // The screen changed shape; the table follows once it is at rest.
+    bool refitPending_ = false;
+};
+
+}  // namespace game

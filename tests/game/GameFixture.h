@@ -1,0 +1,198 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/MainScene.h"
+#include "data/DataGameUser.h"
+#include "data/Singletons.h"
+#include "engine/Resources.h"
+#include "engine/template/Template.h"
+#include "engine/widgets/Text.h"
+#include "game/UIControl.h"
+#include "game/UIGame.h"
+#include "game/UILoadingScene.h"
+#include "platform/adnet/AdNetClient.h"
+#include "platform/files/Files.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/services/AnalyticsLines.h"
+#include "platform/services/notifications/LocalNotifications.h"
+#include "remoteconfig/VexaSdkSettings.h"
+#include "settings/DataSetting.h"
+#include "support/TestEnv.h"
+
+// The real main scene on a headless engine: the app controller, the loading screen and the game
+// screen from the shipped templates and deal files, the service stand-ins answering at once.
+// Restart() ends the run the way a killed process does (nothing more is written) and starts a
+// new one on the same store file.
+class GameFixture : public TestEnv {
+protected:
+    explicit GameFixture(engine::Vec2 screen = {720, 1280}) : screen_(screen) {
+        engine::SetResources(engine::Resources(KLONDIKE_ASSETS_DIR, KLONDIKE_DATA_DIR, File("persistent")));
+        platform::CreateDirectories(File("persistent"));
+        Fresh();
+        StartApp();
+    }
+
+    ~GameFixture() override {
+        app.reset();
+        platform::LocalNotifications::Instance().ResetForTests();
+        engine::SetResources(engine::Resources(KLONDIKE_ASSETS_DIR, KLONDIKE_DATA_DIR, "."));
+    }
+
+    void Restart(engine::Vec2 screen) {
+        screen_ = screen;
+        Restart();
+    }
+    void Restart() {
+        app.reset();
+        data::Singletons::ResetForTests();
+        ReopenStore();
+        Fresh();
+        StartApp();
+    }
+
+    game::UIControl& control() { return *game::UIControl::gUIControl; }
+    game::UIGame& game() { return *control().uiGame; }
+    rules::DataSolitaireRule& rule() { return game().solitaireRule; }
+
+    // Runs the loading sequence until the game screen has handled its first showing.
+    void LoadToGame() {
+        for (int i = 0; i < 120 && !(control().uiGame && game().isLogined); ++i) {
+            app->Step();
+        }
+        ASSERT_TRUE(control().uiGame && game().isLogined) << "the loading screen reached the game";
+        app->StepFrames(2);
+    }
+
+    // Runs the loop until nothing flies or turns any more (while no game is on, the invitation
+    // to play keeps moving).
+    void Settle(double limit = 8) {
+        for (double t = 0; t < limit; t += 0.05) {
+            app->RunFor(0.05);
+            const bool still = game().isPlayingGame ? !app->engine().tweens().HasActive()
+                                                    : app->engine().tweens().Count() <= 1;
+            if (still) {
+                break;
+            }
+        }
+    }
+
+    engine::Node* Element(const std::string& name) { return engine::Bind(game().node(), name); }
+    // Taps the middle of a named element of the game screen.
+    void TapElement(const std::string& name) {
+        engine::Node* n = Element(name);
+        ASSERT_NE(n, nullptr) << name;
+        app->Tap(platform::HeadlessApp::ScreenPoint(*n));
+        app->Step();
+    }
+    // A screen point on the strip of `card` that no card above it covers.
+    engine::Vec2 Grip(const table::UICard& card) {
+        return platform::HeadlessApp::ScreenPoint(*card.node(), {0, 52});
+    }
+
+    void TapCard(const table::UICard& card) {
+        app->Tap(Grip(card));
+        app->Step();
+    }
+    // Drags `card` so that it ends just below the top card of `target` (or on its base when
+    // empty), through the pointer with a detour past the drag threshold, and lets go.
+    void DragCard(const table::UICard& card, const rules::UISlot& target) {
+        engine::Node* table = game().tableParent;
+        const engine::Vec2 at = target.Peek() ? target.Peek()->GetPosition() : target.GetPosition();
+        const engine::Vec2 from = Grip(card);
+        const engine::Vec2 shift = platform::HeadlessApp::ScreenPoint(*table, at + engine::Vec2{0, -20}) -
+                                   platform::HeadlessApp::ScreenPoint(*table, card.GetPosition());
+        const engine::Vec2 detour = from + engine::Vec2{40, 40};
+        app->PointerDown(from);
+        app->Step();
+        for (int i = 1; i <= 3; ++i) {
+            app->PointerMove(Lerp(from, detour, i / 3.0f));
+            app->Step();
+        }
+        for (int i = 1; i <= 4; ++i) {
+            app->PointerMove(Lerp(detour, from + shift, i / 4.0f));
+            app->Step();
+        }
+        app->PointerUp(from + shift);
+        app->Step();
+    }
+    // One move of a solver's plan through the input layer: the stock by a tap, a reset by the
+    // empty stock's frame, other moves by a tap where a tap goes to the planned pile, else a drag.
+    void PlayMove(int from, int to, int count) {
+        rules::DataSolitaireRule& r = rule();
+        if (from == rules::CardAnchor::DECK_SLOT_UC) {
+            TapCard(*r.deckSlot->Peek());
+        } else if (to == rules::CardAnchor::DECK_SLOT_UC) {
+            engine::Node* stock =
+                Element(settings::DataSetting::Instance()->GetGameHandType() ? "deckSlotParentLeft"
+                                                                             : "deckSlotParent");
+            ASSERT_NE(stock, nullptr);
+            app->Tap(platform::HeadlessApp::ScreenPoint(*stock->Find("mFrame")));
+            app->Step();
+        } else {
+            rules::UISlot& source = *r.GetSlotByUC(from);
+            table::UICard& card = *source.cardList[source.Count() - count];
+            const rules::UISlot* tapTarget =
+                count == 1 ? r.GetAvailableSlot(card) : r.GetAvailablePlaySlot(card);
+            if (tapTarget && tapTarget->uc == to) {
+                TapCard(card);
+            } else {
+                DragCard(card, *r.GetSlotByUC(to));
+            }
+        }
+        Settle();
+    }
+
+    std::string Text(const std::string& name) {
+        auto* text = engine::BindComponent<engine::Text>(game().node(), name);
+        return text ? text->text() : "<missing>";
+    }
+
+    // The lines an analytics stand-in wrote, without their time stamps.
+    static std::vector<nlohmann::json> AnalyticsLines(const std::string& client) {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(platform::ReadFile(platform::AnalyticsLinesPath(client)).value_or(""));
+        for (std::string line; std::getline(in, line);) {
+            nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            event.erase("time");
+            lines.push_back(event);
+        }
+        return lines;
+    }
+
+    const data::DataGamePlayingSave& Saved() {
+        return data::DataGameUser::Instance()->GetDataGamePlayingSave();
+    }
+
+    std::unique_ptr<platform::HeadlessApp> app;
+
+private:
+    // Text is measured with the window's fonts, so that pictures of the screen look as it does.
+    void StartApp() {
+        app = std::make_unique<platform::HeadlessApp>(screen_);
+        app->platform().SetTextMeasurer(std::make_unique<platform::TtfTextMeasurer>());
+        app::StartMainScene(app->engine());
+    }
+
+    // The stand-ins start from their defaults, answering at once.
+    static void Fresh() {
+        remoteconfig::VexaSdkSettings::ResetForTests();
+        platform::LocalNotifications::Instance().ResetForTests();
+        platform::adnet::AdNetSettings net;
+        net.initLatencySeconds = 0;
+        net.loadLatencySeconds = 0;
+        platform::adnet::AdNetClient::Instance().Reset(net);
+    }
+
+    engine::Vec2 screen_;
+};

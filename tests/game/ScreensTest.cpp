@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "dealgen/DealLine.h"
+#include "dealgen/Solver.h"
+#include "game/GameFixture.h"
+#include "platform/sdl/RenderToPng.h"
+#include "settings/DataSetting.h"
+
+namespace {
+
+// Pictures of the game screen as a player sees it, written to the build folder's "screens" (the
+// README shows copies of them). Each must show a table, not a blank or half-drawn screen.
+class Screens : public GameFixture {
+protected:
+    static std::string Path(const std::string& name) {
+        const std::string dir = std::string(KLONDIKE_BINARY_DIR) + "/screens";
+        std::filesystem::create_directories(dir);
+        return dir + "/" + name;
+    }
+
+    void Deal() {
+        LoadToGame();
+        TapElement("mBtnNewGame");
+        Settle();
+        ASSERT_TRUE(game().isPlayingGame);
+    }
+
+    // Plays the first `count` moves of the solver's plan.
+    void PlaySome(size_t count) {
+        dealgen::Deal deal;
+        const auto& order = Saved().lastGameCardList;
+        std::copy(order.begin(), order.end(), deal.order.begin());
+        const dealgen::SolveResult plan = dealgen::solve(deal, game().isDraw3Card ? 3 : 1);
+        ASSERT_EQ(plan.verdict, dealgen::Verdict::Won);
+        for (size_t i = 0; i < count && i < plan.moves.size(); ++i) {
+            PlayMove(plan.moves[i].from, plan.moves[i].to, plan.moves[i].count);
+        }
+        app->RunFor(1);
+    }
+
+    void Shoot(const std::string& name) {
+        app->engine().RequestFrame();
+        engine::MarkSceneDirty();
+        app->Step();
+        ASSERT_TRUE(platform::RenderToPng(app->engine().lastDrawList(), Path(name)));
+        EXPECT_GT(app->engine().lastDrawList().commands.size(), 100u) << "cards, piles and the bar";
+    }
+};
+
+TEST_F(Screens, AFreshDealOnTheReferenceScreen) {
+    Deal();
+    Shoot("fresh-deal-720x1280.png");
+}
+
+TEST_F(Screens, AGameInProgressOnATallPhone) {
+    Restart({1080, 2400});
+    Deal();
+    PlaySome(30);
+    Shoot("in-progress-1080x2400.png");
+}
+
+TEST_F(Screens, AGameInProgressOnATablet) {
+    Restart({1536, 2048});
+    Deal();
+    PlaySome(30);
+    Shoot("in-progress-1536x2048.png");
+}
+
+TEST_F(Screens, TheLeftHandedLayout) {
+    settings::DataSetting::Instance()->SetGameHandType(true);
+    Restart();
+    Deal();
+    PlaySome(20);
+    Shoot("left-hand-720x1280.png");
+}
+
+}  // namespace
