@@ -144,8 +144,16 @@ Klondike Solitaire in a portrait window, or headless on a virtual clock.
                          ~/.local/share/klondike)
   --seed N               seed of the random source, for repeatable runs
 
-With both --frames and --seconds, the first limit reached stops the run. Escape (or the back key)
-on the start screen quits.
+With both --frames and --seconds, the first limit reached stops the run.
+
+Keys in the window (each does what its button does):
+  Escape                 back: closes the top dialog, or asks whether to quit
+  Ctrl+Z, Backspace      undo
+  H                      hint
+  N                      new game
+  Space, D               draw from the stock, or turn the waste back when the stock is empty
+  A                      auto-complete, while its button shows
+  F11                    full screen on and off
 )";
 }
 

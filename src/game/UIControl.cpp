@@ -2,8 +2,8 @@
 
 #include "adconfig/AdConfig.h"
 #include "ads/AdLogicManager.h"
-#include "adtypes/AdMessages.h"
 #include "ads/AdSdk.h"
+#include "adtypes/AdMessages.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/HalberdManager.h"
 #include "analytics/SolitaireAnalyics.h"

@@ -153,6 +153,64 @@ protected:
         Settle();
     }
 
+    // Puts a game on the table laid out from the notation of the table tests, one pile a line
+    //   stock: 5h 3c        waste: 7s 8d       f1: Ah 2h      c1: -Kd -5s 9h 8s
+    // (bottom card first; a leading '-' lays a card face down); unnamed cards stay off the table.
+    void Lay(const std::string& text) {
+        game().isPlayingGame = true;
+        game().ClearData();
+        rules::DataSolitaireRule& r = rule();
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const auto colon = line.find(':');
+            if (colon == std::string::npos) {
+                continue;
+            }
+            std::string pile = line.substr(0, colon);
+            pile.erase(0, pile.find_first_not_of(' '));
+            rules::UISlot& slot = Pile(pile);
+            std::istringstream tokens(line.substr(colon + 1));
+            std::vector<table::UICard*> cards;
+            for (std::string token; tokens >> token;) {
+                const bool down = token[0] == '-';
+                table::UICard& card = Card(down ? token.substr(1) : token);
+                card.Flip(pile != "stock" && !down, false);
+                card.SetCardActive(true);
+                cards.push_back(&card);
+            }
+            slot.AddCards(cards);
+        }
+        for (rules::UIPlaySlot* play : r.playSlot) {
+            play->RecordOpenCard();
+        }
+        for (int uc = 0; uc <= rules::CardAnchor::PLAY_SLOT7_UC; ++uc) {
+            r.GetSlotByUC(uc)->SetRefresh();
+        }
+        r.drawSlot->SetRefreshPos();
+        game().CheckForAutoPlay();
+        app->Step();
+    }
+    table::UICard& Card(const std::string& name) {
+        static const std::string ranks = "A23456789TJQK";
+        static const std::string suits = "shcd";
+        const int suit = static_cast<int>(suits.find(name[1])) + 1;
+        const int rank = static_cast<int>(ranks.find(name[0])) + 1;
+        return *rule().CardByCode(rules::CardCode(suit, rank));
+    }
+    rules::UISlot& Pile(const std::string& name) {
+        rules::DataSolitaireRule& r = rule();
+        if (name == "stock") {
+            return *r.deckSlot;
+        }
+        if (name == "waste") {
+            return *r.drawSlot;
+        }
+        if (name[0] == 'f') {
+            return *r.winSlot[name[1] - '1'];
+        }
+        return *r.playSlot[name[1] - '1'];
+    }
+
     std::string Text(const std::string& name) {
         auto* text = engine::BindComponent<engine::Text>(game().node(), name);
         return text ? text->text() : "<missing>";

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdLogicManager.h"
+#include "data/DataGameUser.h"
+#include "data/DataStatistics.h"
+#include "engine/Canvas.h"
+#include "engine/WallClock.h"
+#include "engine/widgets/Button.h"
+#include "game/GameFixture.h"
+#include "game/GameNumbers.h"
+#include "settings/DataSetting.h"
+
+namespace {
+
+class GameScreen : public GameFixture {
+protected:
+    GameScreen() { LoadToGame(); }
+
+    void NewGame() {
+        TapElement("mBtnNewGame");
+        Settle();
+        ASSERT_TRUE(game().isPlayingGame);
+    }
+    bool UndoEnabled() { return game().mBtnUndo->interactable(); }
+};
+
+TEST_F(GameScreen, TheClockStartsOnTheFirstTouchAndPausesForAHint) {
+    NewGame();
+    app->RunFor(3);
+    EXPECT_EQ(Text("textTime"), "00:00");
+    TapCard(*rule().deckSlot->Peek());
+    app->RunFor(2.05);
+    EXPECT_EQ(Text("textTime"), "00:02");
+    TapElement("mBtnHint");
+    EXPECT_FALSE(game().isCounting);
+    app->RunFor(3);
+    EXPECT_EQ(game().timeNum, 2) << "a hint pauses the clock";
+    Settle();
+    TapCard(*rule().drawSlot->Peek());
+    app->RunFor(1.05);
+    EXPECT_EQ(game().timeNum, 3) << "the next touch goes on from the same second";
+}
+
+TEST_F(GameScreen, TheScoreIsClampedAtZeroAndUndoGivesBackTheWholeMove) {
+    Lay("f1: As 2s 3s\nc1: 4h\nstock: Kd");
+    game().AddScore(1, true);
+    ASSERT_EQ(Text("textScore"), "20");
+    TapCard(Card("3s"));
+    Settle();
+    ASSERT_EQ(Pile("c1").Peek(), &Card("3s"));
+    EXPECT_EQ(Text("textScore"), "0");
+    EXPECT_EQ(Text("textMove"), "1");
+    TapElement("mBtnUndo");
+    Settle();
+    EXPECT_EQ(Text("textScore"), "40") << "the score ends at 40, not 20";
+    EXPECT_EQ(Text("textMove"), "0");
+    EXPECT_FALSE(UndoEnabled());
+}
+
+TEST_F(GameScreen, AWandMoveCannotBeUndoneAndANoMoveWandIsKept) {
+    Lay("f1: As 2s 3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks\n"
+        "f3: Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc\n"
+        "f4: Ad 2d 3d 4d 5d 6d 7d 8d 9d Td Jd Qd Kd\n"
+        "c1: -2h -Ah Kh\n"
+        "stock: 7h 3h Qh 5h 4h 6h 8h 9h Th Jh");
+    const int wands = data::DataGameUser::Instance()->GetDataGameUser().magicWand;
+    ASSERT_GT(wands, 0);
+    TapElement("mBtnMagicWand");
+    EXPECT_TRUE(Element("mMask")->activeSelf()) << "the wand's flight holds the input";
+    app->RunFor(3);
+    Settle();
+    EXPECT_EQ(Pile("f2").Peek(), &Card("Ah"));
+    EXPECT_EQ(game().moveNum, 1);
+    EXPECT_EQ(game().scoreNum, 20);
+    EXPECT_TRUE(game().isCounting) << "a wand move starts the clock";
+    EXPECT_FALSE(UndoEnabled());
+    EXPECT_FALSE(Element("mMask")->activeSelf());
+    EXPECT_FALSE(Element("mMagicWand")->activeSelf());
+    EXPECT_EQ(Text("mMagicWandCountText"), std::to_string(wands - 1));
+
+    Lay("c1: 5s\nc2: 9d\nstock: Kd");
+    TapElement("mBtnMagicWand");
+    EXPECT_TRUE(game().isShowingMagicFail);
+    EXPECT_TRUE(Element("mMagicWandFail")->activeSelf());
+    app->RunFor(2);
+    EXPECT_FALSE(Element("mMagicWandFail")->activeSelf());
+    EXPECT_EQ(data::DataGameUser::Instance()->GetDataGameUser().magicWand, wands - 1) << "no wand spent";
+}
+
+TEST_F(GameScreen, TheTableIsSavedOnceEveryMoveHasEnded) {
+    NewGame();
+    TapCard(*rule().deckSlot->Peek());
+    EXPECT_TRUE(Saved().otherStatus.empty() || Saved().otherStatus[0] == 0) << "not saved in flight";
+    Settle();
+    ASSERT_EQ(Saved().otherStatus.size(), 3u);
+    EXPECT_EQ(Saved().otherStatus[0], 1);
+    EXPECT_EQ(Saved().savedCardListUC[1].size(), 1u) << "the drawn card is on the saved waste";
+}
+
+TEST_F(GameScreen, AKilledGameComesBackAtItsLastFinishedMove) {
+    settings::DataSetting::Instance()->SetGameCardNum(false);
+    NewGame();
+    for (int i = 0; i < 3; ++i) {
+        TapCard(*rule().deckSlot->Peek());
+        Settle();
+    }
+    app->RunFor(4.2);
+    const std::vector<std::vector<int32_t>> piles = Saved().savedCardListUC;
+    std::vector<bool> faces;
+    for (const rules::UIPlaySlot* column : rule().playSlot) {
+        for (const table::UICard* card : column->cardList) {
+            faces.push_back(card->flip);
+        }
+    }
+    ASSERT_EQ(game().moveNum, 3);
+    settings::DataSetting::Instance()->SetGameCardNum(true);
+    Restart();
+    LoadToGame();
+    Settle();
+    ASSERT_TRUE(game().isPlayingGame);
+    EXPECT_EQ(Saved().savedCardListUC, piles);
+    EXPECT_EQ(rules::DataSolitaireRule::GetUCInCard(rule().drawSlot->cardList), piles[1]);
+    std::vector<bool> restored;
+    for (const rules::UIPlaySlot* column : rule().playSlot) {
+        for (const table::UICard* card : column->cardList) {
+            restored.push_back(card->flip);
+        }
+    }
+    EXPECT_EQ(restored, faces);
+    EXPECT_EQ(Text("textMove"), "3");
+    EXPECT_EQ(Text("textTime"), game::ClockText(Saved().otherStatus[1])) << "the clock of the last move";
+    EXPECT_TRUE(game().isDraw3Card) << "a restored draw-three game keeps drawing three";
+    EXPECT_FALSE(UndoEnabled());
+}
+
+TEST_F(GameScreen, PausingDuringAutoCompleteOrAfterTheWinSavesNothing) {
+    Lay("f1: As 2s 3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks\n"
+        "f2: Ah 2h 3h 4h 5h 6h 7h 8h 9h Th Jh Qh Kh\n"
+        "f3: Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc\n"
+        "f4: Ad 2d 3d 4d 5d 6d 7d 8d 9d Td\n"
+        "c1: Kd Qd Jd");
+    ASSERT_TRUE(game().AutoPlayButtonShown());
+    TapElement("mBtnAutoPlay");
+    const std::vector<std::vector<int32_t>> before = Saved().savedCardListUC;
+    ASSERT_EQ(before[2].size(), 3u) << "the table before auto-complete";
+    app->Step();
+    game().OnApplicationPause(true);
+    control().OnApplicationPause(true);
+    EXPECT_EQ(Saved().savedCardListUC, before);
+    app->RunFor(3);
+    Settle();
+    ASSERT_TRUE(game().isWin);
+    EXPECT_TRUE(Saved().savedCardListUC.empty());
+    control().OnApplicationPause(true);
+    EXPECT_TRUE(Saved().savedCardListUC.empty()) << "a won game is never saved";
+}
+
+TEST_F(GameScreen, TheRestoreHappensOnlyAtTheFirstShowing) {
+    NewGame();
+    TapCard(*rule().deckSlot->Peek());
+    Settle();
+    Restart();
+    LoadToGame();
+    ASSERT_TRUE(game().isPlayingGame);
+    game().SetGameEnd();
+    ASSERT_FALSE(game().isPlayingGame);
+    game().Show(false);
+    app->StepFrames(3);
+    EXPECT_FALSE(game().isPlayingGame) << "a later showing does not restore";
+}
+
+TEST_F(GameScreen, KeysGoThroughTheButtons) {
+    app->Key('n');
+    Settle();
+    ASSERT_TRUE(game().isPlayingGame);
+    const int stock = rule().deckSlot->Count();
+    app->Key(' ');
+    Settle();
+    EXPECT_EQ(rule().deckSlot->Count(), stock - 1);
+    app->Key('d');
+    Settle();
+    EXPECT_EQ(rule().drawSlot->Count(), 2);
+    app->Key('\b');
+    Settle();
+    EXPECT_EQ(rule().drawSlot->Count(), 1);
+    app->Key('z', true);
+    Settle();
+    EXPECT_EQ(rule().drawSlot->Count(), 0);
+    EXPECT_EQ(game().moveNum, 0);
+    app->Key('a');
+    app->Step();
+    EXPECT_FALSE(game().isAutoPlay) << "A only while the auto-complete button shows";
+    app->Key('h');
+    app->Step();
+    EXPECT_FALSE(game().canHint) << "the hint is showing";
+}
+
+TEST_F(GameScreen, TheBackKeyAsksForTheQuitDialogOnlyWithoutDialogs) {
+    app->RunFor(2);  // the services come up
+    app->Back();
+    app->StepFrames(3);
+    EXPECT_TRUE(log.Contains("uiList.Length 0 uiList2.Length 0"));
+    EXPECT_TRUE(ads::AdLogicManager::Instance()->IsQuitDialogActive());
+}
+
+TEST_F(GameScreen, TheScreenFitsItsShape) {
+    const std::tuple<engine::Vec2, bool, float> cases[] = {{{1080, 2400}, true, 1.0f},
+                                                           {{1080, 1920}, false, 1.0f},
+                                                           {{1200, 1920}, false, 1.1111111f},
+                                                           {{1536, 2048}, false, 1.2f}};
+    for (const auto& [screen, matchWidth, rate] : cases) {
+        Restart(screen);
+        LoadToGame();
+        EXPECT_EQ(control().isMatchWidth, matchWidth) << screen.x;
+        EXPECT_FLOAT_EQ(control().Rate, rate) << screen.x;
+        const float match = control().canvas->GetComponent<engine::Canvas>()->matchWidthOrHeight;
+        EXPECT_EQ(match, matchWidth ? 0.0f : 1.0f);
+    }
+    // A tablet spreads the piles outwards and grows them.
+    const engine::Vec2 column7 = game().playSlotParent[6]->position();
+    EXPECT_FLOAT_EQ(column7.x, 300 * (0.75f / 0.5625f));
+    EXPECT_FLOAT_EQ(game().playSlotParent[6]->scale().x, 1.2f);
+}
+
+TEST_F(GameScreen, AResizeFitsTheTableAgain) {
+    NewGame();
+    app->platform().SetScreenSize({1536, 2048});
+    app->StepFrames(3);
+    EXPECT_FLOAT_EQ(control().Rate, 1.2f);
+    EXPECT_FLOAT_EQ(rule().allCards[0]->node()->scale().x, 1.2f * 1.06f);
+    const rules::UIPlaySlot& column = *rule().playSlot[6];
+    EXPECT_EQ(column.Peek()->GetPosition().x, column.GetPosition().x) << "the cards follow their pile";
+    app->platform().SetScreenSize({720, 1280});
+    app->StepFrames(3);
+    EXPECT_FLOAT_EQ(control().Rate, 1.0f);
+    EXPECT_FLOAT_EQ(game().playSlotParent[6]->position().x, 300);
+}
+
+}  // namespace
