@@ -28,7 +28,6 @@ void DataSolitaireRule::SetCardListFlip(const std::vector<UICard*>& cards, bool 
 
 void DataSolitaireRule::SaveCardList() {
     data::DataGameUser* user = data::DataGameUser::Instance();
-    user->ClearSavedCardList();
     // Cards in the player's hand are saved back on their pile, where a refused drop would put them.
     auto cardsOf = [](const UISlot& slot) {
         std::vector<UICard*> cards = slot.cardList;
@@ -41,7 +40,9 @@ void DataSolitaireRule::SaveCardList() {
     for (const UIPlaySlot* play : playSlot) {
         tableEmpty = tableEmpty && cardsOf(*play).empty();
     }
+    // One write and one flush: the new table replaces the saved one whole.
     if (tableEmpty) {
+        user->ClearSavedCardList();
         return;
     }
     std::vector<std::vector<int32_t>> codes;

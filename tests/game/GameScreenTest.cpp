@@ -4,6 +4,8 @@
 #include "data/DataGameUser.h"
 #include "data/DataStatistics.h"
 #include "engine/Canvas.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Services.h"
 #include "engine/WallClock.h"
 #include "engine/widgets/Button.h"
 #include "game/GameFixture.h"
@@ -87,14 +89,47 @@ TEST_F(GameScreen, AWandMoveCannotBeUndoneAndANoMoveWandIsKept) {
     EXPECT_EQ(data::DataGameUser::Instance()->GetDataGameUser().magicWand, wands - 1) << "no wand spent";
 }
 
-TEST_F(GameScreen, TheTableIsSavedOnceEveryMoveHasEnded) {
+// The real store, counting the writes of the playing record (each comes with its flush).
+class CountingStore : public engine::KeyValueStore {
+public:
+    explicit CountingStore(engine::KeyValueStore& inner) : inner_(inner) {}
+    int32_t GetInt(const std::string& k, int32_t d) const override { return inner_.GetInt(k, d); }
+    std::string GetString(const std::string& k, const std::string& d) const override {
+        return inner_.GetString(k, d);
+    }
+    bool HasKey(const std::string& k) const override { return inner_.HasKey(k); }
+    void SetInt(const std::string& k, int32_t v) override { inner_.SetInt(k, v); }
+    void SetString(const std::string& k, const std::string& v) override {
+        saves += k == "DataGamePlayingSave" ? 1 : 0;
+        inner_.SetString(k, v);
+    }
+    void DeleteKey(const std::string& k) override { inner_.DeleteKey(k); }
+    bool Flush() override { return inner_.Flush(); }
+    int saves = 0;
+
+private:
+    engine::KeyValueStore& inner_;
+};
+
+TEST_F(GameScreen, TheTableIsSavedOnceEachMoveHasEnded) {
     NewGame();
+    ASSERT_EQ(Saved().savedCardListUC.size(), 13u) << "the new deal replaced the saved table";
+    CountingStore counting(store());
+    engine::GetServices().store = &counting;
     TapCard(*rule().deckSlot->Peek());
-    EXPECT_TRUE(Saved().otherStatus.empty() || Saved().otherStatus[0] == 0) << "not saved in flight";
+    EXPECT_EQ(counting.saves, 0) << "nothing is written while the card flies";
     Settle();
+    EXPECT_EQ(counting.saves, 1);
     ASSERT_EQ(Saved().otherStatus.size(), 3u);
     EXPECT_EQ(Saved().otherStatus[0], 1);
     EXPECT_EQ(Saved().savedCardListUC[1].size(), 1u) << "the drawn card is on the saved waste";
+    app->RunFor(3);
+    EXPECT_EQ(counting.saves, 1) << "the clock alone writes nothing";
+    TapElement("mBtnUndo");
+    Settle();
+    EXPECT_EQ(counting.saves, 2);
+    EXPECT_TRUE(Saved().savedCardListUC[1].empty());
+    engine::GetServices().store = &store();
 }
 
 TEST_F(GameScreen, AKilledGameComesBackAtItsLastFinishedMove) {
