@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "audio/AudioComponents.h"
+#include "dialogs/PickerComponents.h"
 #include "game/GameComponents.h"
 #include "settings/LocalizedText.h"
 #include "ui/UiComponents.h"
@@ -12,6 +13,7 @@ void RegisterComponents() {
     settings::RegisterSettingsComponents();
     audio::RegisterAudioComponents();
     game::RegisterGameComponents();
+    dialogs::RegisterPickerComponents();
 }
 
 }  // namespace app

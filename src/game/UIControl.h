@@ -75,6 +75,9 @@ public:
     void ShowTipVideoUnavailable(bool playAni);
     void ShowTipGetGift(int reward, ui::Callback closecallback, bool playAni);
     void ShowGetGiftMagicWanb();
+    // The opener of the dialog with this template name (ShowTipWin for "UITipWin", ...); the two
+    // with arguments get none (theme 0; no close callback). False for a name without an opener.
+    bool ShowTip(const std::string& name, bool playAni);
     // The two dialogs kept for the whole run, made hidden during loading.
     void InitTipDaily();
     void InitTipBackdrop();

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "analytics/SolitaireAnalyics.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -152,6 +154,43 @@ void UIControl::ShowTipGetGift(int reward, ui::Callback closecallback, bool play
             input->SetGift(reward, std::move(closecallback));
         }
     });
+}
+
+bool UIControl::ShowTip(const std::string& name, bool playAni) {
+    using Opener = void (UIControl::*)(bool);
+    static const std::map<std::string, Opener> openers = {
+        {"UITipGame", &UIControl::ShowTipGame},
+        {"UITipWin", &UIControl::ShowTipWin},
+        {"UITipRate", &UIControl::ShowTipRate},
+        {"UITipOption", &UIControl::ShowTipOption},
+        {"UITipLanguage", &UIControl::ShowTipLanguage},
+        {"UITipStatistics", &UIControl::ShowTipStatistics},
+        {"UITipStatisticsSure", &UIControl::ShowTipStatisticsSure},
+        {"UITipDaily", &UIControl::ShowTipDaily},
+        {"UITipBackdrop", &UIControl::ShowTipBackdrop},
+        {"UITipCardFront", &UIControl::ShowTipCardFront},
+        {"UITipCardBack", &UIControl::ShowTipCardBack},
+        {"UITipDailyGuide", &UIControl::ShowTipDailyGuide},
+        {"UITipDailyGift", &UIControl::ShowTipDailyGift},
+        {"UITipVideoAddMagicWand", &UIControl::ShowTipVideoAddMagicWand},
+        {"UITipVideoOpen", &UIControl::ShowTipVideoOpen},
+        {"UITipVideoUnavailable", &UIControl::ShowTipVideoUnavailable},
+    };
+    if (name == "UITipNewSkin") {
+        ShowTipNewSkin(0, playAni);
+        return true;
+    }
+    if (name == "UITipGetGift") {
+        ShowTipGetGift(0, nullptr, playAni);
+        return true;
+    }
+    const auto it = openers.find(name);
+    if (it == openers.end()) {
+        engine::Log("UIControl: no opener for " + name);
+        return false;
+    }
+    (this->*(it->second))(playAni);
+    return true;
 }
 
 void UIControl::ShowGetGiftMagicWanb() {

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The shipped resources with two dialogs of its own: a floating "UITipWin" and a "UITipNewSkin"
+// The shipped resources without "UITipCardBack" and with two dialogs of its own: a floating "UITipWin" and a "UITipNewSkin"
 // whose view takes the background index.
 class NewSkinView : public ui::UIFloatDialog, public game::NewSkinInput {
 public:
@@ -33,6 +33,8 @@ protected:
             text.replace(text.find("TYPE"), 4, type);
             platform::WriteFileAtomic(File("assets/Prefabs/") + name + ".json", text);
         }
+        // A dialog whose template is not there.
+        fs::remove(File("assets/Prefabs/UITipCardBack.json"));
         engine::RegisterComponent<NewSkinView>("NewSkinView");
         engine::SetResources(engine::Resources(File("assets"), KLONDIKE_DATA_DIR, File("persistent")));
         Restart();
@@ -64,10 +66,10 @@ TEST_F(DialogOpeners, ADialogOpenedTwiceIsMadeOnceAndAgainAfterItClosed) {
 
 TEST_F(DialogOpeners, AnOpenerWithoutItsTemplateLogsOneLineAndDoesNothing) {
     log.lines.clear();
-    control().ShowTipLanguage(true);
-    EXPECT_EQ(control().GetDialog("UITipLanguage"), nullptr);
+    control().ShowTipCardBack(true);
+    EXPECT_EQ(control().GetDialog("UITipCardBack"), nullptr);
     EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_TRUE(log.Contains("UITipLanguage"));
+    EXPECT_TRUE(log.Contains("UITipCardBack"));
 }
 
 TEST_F(DialogOpeners, TheNewSkinDialogReceivesItsBackgroundBeforeItShows) {

@@ -41,7 +41,7 @@ TEST_F(EndToEnd, TheLoadingScreenCountsUpFrameByFrameAndEndsOnTheGameScreen) {
     EXPECT_FALSE(game().isPlayingGame) << "a fresh store has no game to restore";
 }
 
-// A known winnable deal, dealt by the new-game button and played to the win by taps and drags at
+// A known winnable deal (a replay after the new-game button's deal), played to the win by taps and drags at
 // the cards' positions on screen, with the seventh win of the player's life.
 TEST_F(EndToEnd, AWinnableDealIsPlayedToTheWinThroughThePointer) {
     nlohmann::json stats = {{"playtimes", 6}, {"wintimes", 6}, {"Allplaytimes", 6}, {"Allwintimes", 6}};
@@ -58,10 +58,8 @@ TEST_F(EndToEnd, AWinnableDealIsPlayedToTheWinThroughThePointer) {
     app->RunFor(3);
     EXPECT_EQ(Text("textTime"), "00:00") << "the clock waits for the first touch";
 
-    const std::vector<int32_t>& order = Saved().lastGameCardList;
-    ASSERT_EQ(order.size(), 52u);
-    dealgen::Deal deal;
-    std::copy(order.begin(), order.end(), deal.order.begin());
+    DealKnown();
+    const dealgen::Deal deal = KnownDeal();
     const int drawCount = game().isDraw3Card ? 3 : 1;
     const dealgen::SolveResult plan = dealgen::solve(deal, drawCount);
     ASSERT_EQ(plan.verdict, dealgen::Verdict::Won) << dealgen::formatDealLine(deal);

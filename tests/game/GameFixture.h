@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 
 #include "app/MainScene.h"
 #include "data/DataGameUser.h"
+#include "dealgen/DealLine.h"
 #include "data/Singletons.h"
 #include "engine/Resources.h"
 #include "engine/template/Template.h"
@@ -209,6 +211,23 @@ protected:
             return *r.winSlot[name[1] - '1'];
         }
         return *r.playSlot[name[1] - '1'];
+    }
+
+    // A known deal: the first line of the easy deals, dealt as a replay of the game on the table.
+    static dealgen::Deal KnownDeal() {
+        std::ifstream in(std::string(KLONDIKE_SOURCE_DIR) + "/assets/StreamingAssets/first");
+        std::string line;
+        std::getline(in, line);
+        std::string error;
+        const auto deal = dealgen::parseDealLine(line, error);
+        EXPECT_TRUE(deal) << error;
+        return deal.value_or(dealgen::Deal{});
+    }
+    void DealKnown() {
+        const dealgen::Deal deal = KnownDeal();
+        data::DataGameUser::Instance()->SetLastGameIndex(std::vector<int32_t>(deal.order.begin(), deal.order.end()));
+        game().ReplayGame();
+        Settle();
     }
 
     std::string Text(const std::string& name) {

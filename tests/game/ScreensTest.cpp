@@ -26,13 +26,12 @@ protected:
         TapElement("mBtnNewGame");
         Settle();
         ASSERT_TRUE(game().isPlayingGame);
+        DealKnown();
     }
 
     // Plays the first `count` moves of the solver's plan.
     void PlaySome(size_t count) {
-        dealgen::Deal deal;
-        const auto& order = Saved().lastGameCardList;
-        std::copy(order.begin(), order.end(), deal.order.begin());
+        const dealgen::Deal deal = KnownDeal();
         const dealgen::SolveResult plan = dealgen::solve(deal, game().isDraw3Card ? 3 : 1);
         ASSERT_EQ(plan.verdict, dealgen::Verdict::Won);
         for (size_t i = 0; i < count && i < plan.moves.size(); ++i) {
