@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,10 +43,24 @@ Resources::Resources(std::string assetsDir, std::string dataDir, std::string per
       dataDir_(std::move(dataDir)),
       persistentDir_(std::move(persistentDir)) {}
 
+void Resources::AddAssetsDir(std::string dir) {
+    if (std::find(moreAssetsDirs_.begin(), moreAssetsDirs_.end(), dir) == moreAssetsDirs_.end()) {
+        moreAssetsDirs_.push_back(std::move(dir));
+    }
+}
+
+std::vector<std::string> Resources::PackagedDirs() const {
+    std::vector<std::string> dirs{assetsDir_};
+    dirs.insert(dirs.end(), moreAssetsDirs_.begin(), moreAssetsDirs_.end());
+    return dirs;
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& name) const {
-    for (const char* ext : {"", ".json", ".txt", ".csv"}) {
-        if (auto text = ReadWhole(fs::path(assetsDir_) / (name + ext))) {
-            return text;
+    for (const std::string& dir : PackagedDirs()) {
+        for (const char* ext : {"", ".json", ".txt", ".csv"}) {
+            if (auto text = ReadWhole(fs::path(dir) / (name + ext))) {
+                return text;
+            }
         }
     }
     return std::nullopt;
@@ -60,7 +75,9 @@ std::optional<std::string> Resources::FindImage(const std::string& name) const {
         return IsFile(path) ? std::optional<std::string>(path) : std::nullopt;
     }
     const bool hasExtension = fs::path(path).has_extension();
-    for (const std::string& dir : {assetsDir_, dataDir_}) {
+    std::vector<std::string> dirs = PackagedDirs();
+    dirs.push_back(dataDir_);
+    for (const std::string& dir : dirs) {
         if (hasExtension) {
             if (IsFile(fs::path(dir) / path)) {
                 return (fs::path(dir) / path).string();

@@ -18,6 +18,9 @@ public:
     const std::string& assetsDir() const { return assetsDir_; }
     const std::string& dataDir() const { return dataDir_; }
     const std::string& persistentDir() const { return persistentDir_; }
+    // A further folder of packaged resources, searched after the assets folder (tests keep their
+    // own templates in one).
+    void AddAssetsDir(std::string dir);
 
     // Text of a packaged resource: tries the name as given, then with .json, .txt and .csv.
     std::optional<std::string> LoadText(const std::string& name) const;
@@ -29,7 +32,10 @@ public:
     std::optional<std::string> ReadDataFile(const std::string& relative) const;
 
 private:
+    std::vector<std::string> PackagedDirs() const;
+
     std::string assetsDir_;
+    std::vector<std::string> moreAssetsDirs_;
     std::string dataDir_;
     std::string persistentDir_;
 };

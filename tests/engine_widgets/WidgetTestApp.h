@@ -3,10 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TestTemplates.h"
 
 // A 720x1280 headless screen with one layer of the same reference size, so that one unit is
 // one pixel and a point (x, y) of the layer is the screen pixel (360 + x, 640 - y).
 struct WidgetTestApp {
+    WidgetTestApp() { UseTestTemplates(); }
+
     platform::HeadlessApp app;
     engine::Node* layer = app.engine().CreateLayer("layer", 0);
 

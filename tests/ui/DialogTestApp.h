@@ -7,6 +7,7 @@
 #include "engine/template/Template.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/TestEnv.h"
+#include "support/TestTemplates.h"
 #include "ui/BackKey.h"
 #include "ui/CurrentTopDialog.h"
 #include "ui/DialogLayer.h"
@@ -32,6 +33,7 @@ public:
 class DialogTest : public TestEnv {
 protected:
     DialogTest() {
+        UseTestTemplates();
         ui::RegisterUiComponents();
         engine::RegisterComponent<HookFloat>("TestHookFloat");
         engine::ClearTemplateCache();

@@ -4,13 +4,13 @@
 
 #include "ads/AdSdk.h"
 #include "ads/SelfAdInterstitial.h"
+#include "ads/SelfAdTestEnv.h"
 #include "ads/SelfAdWrapper.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/GaAnalytics.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RawImage.h"
-#include "selfad/SelfAdTestEnv.h"
 #include "util/AdUtils.h"
 
 using ads::AssetDownloader;

@@ -6,6 +6,7 @@
 #include "ads/AdLogicManager.h"
 #include "ads/AdSdk.h"
 #include "ads/SelfAdQuitDialog.h"
+#include "ads/SelfAdTestEnv.h"
 #include "ads/SelfAdWrapper.h"
 #include "ads/VexaAdBreak.h"
 #include "ads/VexaQuitWindow.h"
@@ -17,7 +18,6 @@
 #include "platform/adnet/AdNetClient.h"
 #include "platform/services/notifications/LocalNotifications.h"
 #include "remoteconfig/FirebaseRemoteConfig.h"
-#include "selfad/SelfAdTestEnv.h"
 #include "ui/VexaCommonMsgDialog.h"
 
 using ads::AdLogicManager;
