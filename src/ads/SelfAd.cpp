@@ -106,7 +106,7 @@ void SelfAd::Init(const std::string& confUrl, const std::string& iconUrl, const 
     mIconUrl = iconUrl.empty() ? server + kIconPath : iconUrl;
     mPicUrl = picUrl.empty() ? server + kPicPath : picUrl;
     AssetDownloader::Instance()->DownloadContent(mConfUrl, 0, kListRetries, [](const std::string& content) {
-        Debug("AdSdk selfad DownloadContent content: " + content);
+        Debug("AdSdk selfad DownloadContent content: " + engine::QuotedPrefix(content));
         if (SelfAd* self = SelfAd::Instance()) {
             self->node()->StartTask(self->ParseList(content));
         }
@@ -128,7 +128,8 @@ engine::Task SelfAd::ParseList(std::string content) {
             throw std::runtime_error("the campaign list is not a JSON object");
         }
     } catch (const std::exception& error) {
-        Debug(std::string("SelfAd FromJson ex : ") + error.what() + " ,content : " + content);
+        Debug(std::string("SelfAd FromJson ex : ") + error.what() +
+              " ,content : " + engine::QuotedPrefix(content));
         co_return;
     }
     std::vector<CampaignEntry> entries;

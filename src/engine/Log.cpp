@@ -25,6 +25,13 @@ void Write(LogLevel level, const std::string& text) {
 
 }  // namespace
 
+std::string QuotedPrefix(std::string_view text, size_t limit) {
+    if (text.size() <= limit) {
+        return "\"" + std::string(text) + "\"";
+    }
+    return "\"" + std::string(text.substr(0, limit)) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
 void Log(const std::string& text) {
     Write(LogLevel::Info, text);
 }

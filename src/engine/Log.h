@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -18,5 +20,9 @@ using LogSink = std::function<void(LogLevel, const std::string&)>;
 LogSink SetLogSink(LogSink sink);
 void SetLogEnabled(bool enabled);
 bool IsLogEnabled();
+
+// Outside input as a log line quotes it: in double quotes, cut to its first `limit` bytes with
+// "..." and its length when longer, so that a huge input never makes a huge line.
+std::string QuotedPrefix(std::string_view text, size_t limit = 40);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/Log.h"
 #include "rules/Define.h"
 
 namespace rules {
@@ -40,10 +41,10 @@ bool ParseToken(const std::string& token, CardSolvableItem* item, std::string* e
     int r = 0;
     if (dash == std::string::npos || !ReadInt(token.substr(0, dash), &s) ||
         !ReadInt(token.substr(dash + 1), &r)) {
-        return Fail(error, "malformed token \"" + token + "\"");
+        return Fail(error, "malformed token " + engine::QuotedPrefix(token));
     }
     if (s < 0 || s > 3 || r < kAce || r > kKing) {
-        return Fail(error, "card out of range \"" + token + "\"");
+        return Fail(error, "card out of range " + engine::QuotedPrefix(token));
     }
     item->suit = 3 - s;
     item->rank = r;
@@ -68,7 +69,7 @@ std::optional<CardSolvableRound> ParseRoundLine(const std::string& line, std::st
             }
             const int code = item.suit * cardrules::kRanksPerSuit + item.rank - 1;
             if (named[code]) {
-                Fail(error, "card named twice \"" + token + "\"");
+                Fail(error, "card named twice " + engine::QuotedPrefix(token));
                 return std::nullopt;
             }
             named[code] = true;
@@ -77,6 +78,14 @@ std::optional<CardSolvableRound> ParseRoundLine(const std::string& line, std::st
         round.cardList.push_back(std::move(items));
     }
     return round;
+}
+
+int CardSolvableRound::CardCount() const {
+    int count = 0;
+    for (const auto& group : cardList) {
+        count += static_cast<int>(group.size());
+    }
+    return count;
 }
 
 void FisherYates(std::vector<int>& codes, engine::Random& random) {

@@ -20,6 +20,9 @@ struct CardSolvableRound {
     std::vector<std::vector<CardSolvableItem>> cardList;
     int index = 0;
     bool isEasy = false;
+
+    // How many cards the round names, over all its groups.
+    int CardCount() const;
 };
 
 // Parses one line: groups split at '|', tokens "s-r" split at blanks, with the file's suit digit s

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "rules/Define.h"
 #include "util/VexaLog.h"
 
 namespace rules {
@@ -55,11 +56,19 @@ void SolvableData::AppendRounds(const std::string& text, const std::string& sour
     int number = 0;
     while (std::getline(lines, line, '\n')) {
         ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         if (line.empty()) {
             continue;
         }
         std::string error;
-        if (!ParseRoundLine(line, &error)) {
+        const std::optional<CardSolvableRound> round = ParseRoundLine(line, &error);
+        // A line of fewer cards would be dealt as a random game counted as a winnable one.
+        if (round && round->CardCount() != kCardCount) {
+            error = "names " + std::to_string(round->CardCount()) + " of the 52 cards";
+        }
+        if (!round || round->CardCount() != kCardCount) {
             engine::LogWarning("deal file " + source + " line " + std::to_string(number) +
                                " skipped: " + error);
             continue;

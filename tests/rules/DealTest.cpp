@@ -87,14 +87,32 @@ private:
 TEST_F(DealTest, TheDealFilesLoadAndBadLinesAreLeftOut) {
     std::ofstream(File("data/sd")) << kFullLine << "\n\n3-1 3-1\n";
     std::ofstream(File("data/ey")) << kFullLine << "\n4-1\n3-x 2-2\n0-14\n";
-    std::ofstream(File("data/first")) << "3-1 | 2-1";
+    // A CRLF file, with lines that look blank and a line of two cards.
+    std::ofstream(File("data/first")) << kFullLine << "\r\n\r\n   \r\n\t\n|||\n\v\n3-1 | 2-1\r\n"
+                                      << kFullLine;
     SolvableData& lists = Lists();
     EXPECT_EQ(lists.dailyRoundList.size(), 1u);
     EXPECT_EQ(lists.roundList.size(), 1u);
-    EXPECT_EQ(lists.firstRoundList.size(), 1u);
+    EXPECT_EQ(lists.firstRoundList, (std::vector<std::string>{kFullLine, kFullLine}));
     EXPECT_TRUE(log.Contains("deal file sd line 3 skipped: card named twice"));
     EXPECT_TRUE(log.Contains("deal file ey line 2 skipped: card out of range"));
     EXPECT_TRUE(log.Contains("deal file ey line 3 skipped: malformed token"));
+    for (int line = 3; line <= 6; ++line) {
+        EXPECT_TRUE(log.Contains("deal file first line " + std::to_string(line) +
+                                 " skipped: names 0 of the 52 cards"))
+            << line;
+    }
+    EXPECT_TRUE(log.Contains("deal file first line 7 skipped: names 2 of the 52 cards"));
+    EXPECT_FALSE(log.Contains("deal file first line 2 "));
+}
+
+TEST_F(DealTest, ABadTokenIsQuotedByItsFirstCharactersOnly) {
+    std::ofstream(File("data/ey")) << "3-" << std::string(1 << 20, '7') << "\n";
+    Lists();
+    ASSERT_TRUE(log.Contains("deal file ey line 1 skipped: malformed token \"3-777"));
+    for (const auto& [level, text] : log.lines) {
+        EXPECT_LT(text.size(), 200u);
+    }
 }
 
 TEST_F(DealTest, ADealLaysOutTheColumnsAndTheStockFromTheOrder) {
