@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/GameSaveData.h"
+#include "data/VexaPlayerPrefs.h"
 #include "engine/Log.h"
 
 namespace data {
@@ -54,6 +55,7 @@ void DataStatistics::InitData() {
         loaded = GameSaveData::Instance()->Load<DataStatisticsSave>(kKey);
     } catch (const RecordParseError& error) {
         engine::LogError(std::string("InitData exception = ") + error.what());
+        VexaPlayerPrefs::KeepUnreadable(kKey, GameSaveData::Instance()->Load(kKey), error.what());
     }
     if (loaded) {
         save_ = *loaded;

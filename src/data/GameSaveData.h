@@ -6,6 +6,7 @@
 
 #include "data/JsonDialect.h"
 #include "data/Singleton.h"
+#include "data/VexaPlayerPrefs.h"
 
 namespace data {
 
@@ -26,8 +27,8 @@ public:
     template <class T>
     std::optional<T> Load(const std::string& name) const;
 
-    // The same, except that a text that is not a valid T is logged as an error and gives nothing,
-    // so the caller starts from its defaults.
+    // The same, except that a text that is not a valid T is logged as an error, kept under a side
+    // key (KeepUnreadable) and gives nothing, so the caller starts from its defaults.
     template <class T>
     std::optional<T> TryLoad(const std::string& name) const;
 
@@ -51,10 +52,15 @@ std::optional<T> GameSaveData::Load(const std::string& name) const {
 
 template <class T>
 std::optional<T> GameSaveData::TryLoad(const std::string& name) const {
+    const std::string text = Load(name);
+    if (text.empty()) {
+        return std::nullopt;
+    }
     try {
-        return Load<T>(name);
+        return FromJsonText<JsonDialect::General, T>(text);
     } catch (const RecordParseError& error) {
         engine::LogError("Load name: " + name + " , unreadable record: " + error.what());
+        VexaPlayerPrefs::KeepUnreadable(name, text, error.what());
         return std::nullopt;
     }
 }

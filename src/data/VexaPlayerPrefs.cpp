@@ -3,6 +3,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/WallClock.h"
 #include "util/VexaLog.h"
 
 namespace data::VexaPlayerPrefs {
@@ -78,11 +79,16 @@ void SaveJsonText(const std::string& name, const std::string& json) {
     SaveString(name, json);
 }
 
-namespace detail {
-
-void WarnUnreadable(const std::string& name, const std::string& error) {
-    util::VexaLog::Warning("LoadFromJson name: " + name + " , error: " + error);
+std::string KeepUnreadable(const std::string& name, const std::string& text, const std::string& error) {
+    const std::string stamp = engine::StampForName(engine::Now());
+    std::string aside = name + ".unreadable-" + stamp;
+    engine::KeyValueStore* store = Store();
+    for (int n = 2; store && store->HasKey(aside); ++n) {
+        aside = name + ".unreadable-" + stamp + "-" + std::to_string(n);
+    }
+    SaveString(aside, text);
+    util::VexaLog::Warning("LoadFromJson name: " + name + " , error: " + error +
+                           " ; its text is kept under " + aside);
+    return aside;
 }
-
-}  // namespace detail
 }  // namespace data::VexaPlayerPrefs

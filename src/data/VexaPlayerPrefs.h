@@ -29,9 +29,9 @@ void Save();
 // Stores `json` under `name` and flushes; an empty text is refused with a warning.
 void SaveJsonText(const std::string& name, const std::string& json);
 
-namespace detail {
-void WarnUnreadable(const std::string& name, const std::string& error);
-}
+// Before a holder replaces the unreadable record under `name`, its text is kept under a side key,
+// `name` + ".unreadable-" + the time, and flushed; the log says where. Returns the side key.
+std::string KeepUnreadable(const std::string& name, const std::string& text, const std::string& error);
 
 // The record under `name` in the field dialect; nothing when the key is missing or empty, and
 // nothing (with a warning) when its text is not a valid record.
@@ -44,7 +44,7 @@ std::optional<T> LoadFromJson(const std::string& name) {
     try {
         return FromJsonText<JsonDialect::Field, T>(text);
     } catch (const RecordParseError& error) {
-        detail::WarnUnreadable(name, error.what());
+        KeepUnreadable(name, text, error.what());
         return std::nullopt;
     }
 }

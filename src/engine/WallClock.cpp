@@ -1,5 +1,7 @@
 #include "engine/WallClock.h"
 
+#include <cstdio>
+
 #include <ctime>
 #include <mutex>
 #include <utility>
@@ -53,6 +55,14 @@ WallTime FromLocal(const LocalDateTime& local) {
     tzset();
     const std::time_t t = std::mktime(&tm);
     return std::chrono::system_clock::from_time_t(t);
+}
+
+std::string StampForName(WallTime time) {
+    const LocalDateTime local = ToLocal(time);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", local.year, local.month, local.day,
+                  local.hour, local.minute, local.second);
+    return text;
 }
 
 }  // namespace engine

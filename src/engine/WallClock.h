@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -29,5 +30,7 @@ void SetNowForTests(const LocalDateTime& local);
 LocalDateTime ToLocal(WallTime time);
 // The instant of a local date and time (mktime's choice when the clocks change at that time).
 WallTime FromLocal(const LocalDateTime& local);
+// The local time as "yyyyMMdd-HHmmss", for the names of kept copies.
+std::string StampForName(WallTime time);
 
 }  // namespace engine

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/DataGameUser.h"
+#include "data/DataStatistics.h"
+#include "data/Singletons.h"
+#include "engine/WallClock.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -67,10 +72,38 @@ TEST_F(GameSaveDataTest, UnreadableRecordIsPassedToTheCaller) {
 TEST_F(GameSaveDataTest, TryLoadLogsAnUnreadableRecordAndGivesNothing) {
     saves().Save("DataGameUserSave", R"({"played":[1]})");
     EXPECT_FALSE(saves().TryLoad<StatsSave>("DataGameUserSave").has_value());
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back().first, engine::LogLevel::Error);
-    EXPECT_EQ(log.lines.back().second,
-              "Load name: DataGameUserSave , unreadable record: played: expected an integer");
+    const auto error = std::find_if(log.lines.begin(), log.lines.end(),
+                                    [](const auto& line) { return line.first == engine::LogLevel::Error; });
+    ASSERT_NE(error, log.lines.end());
+    EXPECT_EQ(error->second, "Load name: DataGameUserSave , unreadable record: played: expected an integer");
+}
+
+// A holder that meets an unreadable record starts from its defaults and saves them at once; the
+// player's text is kept first, under a side key named with the time, twice when it happens twice.
+TEST_F(GameSaveDataTest, AnUnreadableRecordIsKeptBeforeItsHolderReplacesIt) {
+    engine::SetNowForTests({2026, 12, 24, 6, 5, 9});
+    const struct {
+        const char* key;
+        void (*create)();
+    } cases[] = {
+        {"DataStatistics", [] { data::DataStatistics::Instance(); }},
+        {"DataGameUserSave", [] { data::DataGameUser::Instance(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string side = std::string(c.key) + ".unreadable-20261224-060509";
+        for (const char* damaged : {R"({"coins":)", R"({"coins":[)"}) {
+            data::Singletons::ResetForTests();
+            saves().Save(c.key, damaged);
+            log.lines.clear();
+            c.create();
+            EXPECT_NE(saves().Load(c.key), damaged);
+        }
+        ReopenStore();
+        EXPECT_EQ(saves().Load(side), R"({"coins":)");
+        EXPECT_EQ(saves().Load(side + "-2"), R"({"coins":[)");
+        EXPECT_TRUE(log.Contains("its text is kept under " + side + "-2"));
+    }
 }
 
 struct NamedSave {

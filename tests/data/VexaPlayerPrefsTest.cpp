@@ -76,7 +76,9 @@ TEST_F(VexaPlayerPrefsTest, UnreadableTextGivesNoRecordWithAWarning) {
     EXPECT_FALSE(Prefs::LoadFromJson<RateRecord>("RateCtrlSaveDate").has_value());
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.back().first, engine::LogLevel::Warning);
-    EXPECT_TRUE(log.Contains("LoadFromJson name: RateCtrlSaveDate , error: shownCount: expected an integer"));
+    EXPECT_TRUE(
+        log.Contains("LoadFromJson name: RateCtrlSaveDate , error: shownCount: expected an integer ; its "
+                     "text is kept under RateCtrlSaveDate.unreadable-"));
 }
 
 TEST_F(VexaPlayerPrefsTest, RecordWithEmptyJsonTextIsRefusedAndTheOldValueKept) {

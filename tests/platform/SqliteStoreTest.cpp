@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "FullDiskVfs.h"
@@ -32,6 +34,19 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
         sqlite3_free(error);
         sqlite3_close(db);
+    }
+
+    // The damaged files set aside beside the store, oldest name first.
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) {
+                names.push_back(entry.path().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     TempFolder folder_;
@@ -211,9 +226,9 @@ TEST_P(DamagedStoreTest, IsSetAsideAndReplacedByAnEmptyStore) {
         auto store = OpenStore();
         ASSERT_NE(store, nullptr);
         EXPECT_FALSE(store->HasKey("key0"));
-        EXPECT_TRUE(log.Contains(".corrupt"));
-        EXPECT_TRUE(platform::ReadFile(path_ + ".corrupt") == damaged)
-            << "the damaged file is kept as it was";
+        EXPECT_TRUE(log.Contains(".corrupt-"));
+        ASSERT_EQ(SetAside().size(), 1u);
+        EXPECT_TRUE(platform::ReadFile(SetAside()[0]) == damaged) << "the damaged file is kept as it was";
         store->SetInt("fresh", 1);
         ASSERT_TRUE(store->Flush());
     }
@@ -224,5 +239,106 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(SqliteStoreTest, EachDamagedFileIsKeptUnderItsOwnName) {
+    for (const char* text : {"first damage", "second damage"}) {
+        ASSERT_TRUE(platform::WriteFileAtomic(path_, text));
+        ASSERT_NE(OpenStore(), nullptr);
+    }
+    const std::vector<std::string> kept = SetAside();
+    ASSERT_EQ(kept.size(), 2u);
+    std::vector<std::string> texts{*platform::ReadFile(kept[0]), *platform::ReadFile(kept[1])};
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"first damage", "second damage"}));
+}
+
+TEST_F(SqliteStoreTest, ARecordDamagedInsideIsKeptUnderASideKeyAndTheRestOpens) {
+    {
+        auto store = OpenStore();
+        store->SetString("coins", R"({"wands":3})");
+        store->SetInt("level", 7);
+        store->SetString("other", "fine");
+        ASSERT_TRUE(store->Flush());
+    }
+    Execute(R"(UPDATE kv SET text_value = '{"wands":9}' WHERE key = 'coins')");
+    Execute("UPDATE kv SET int_value = 8 WHERE key = 'level'");
+    LogCapture log;
+    auto store = OpenStore();
+    EXPECT_FALSE(store->HasKey("coins"));
+    EXPECT_FALSE(store->HasKey("level"));
+    EXPECT_EQ(store->GetString("other", ""), "fine");
+    EXPECT_TRUE(
+        log.Contains("store: record \"coins\" fails its checksum; its text is kept as \"coins.unreadable-"));
+    store.reset();
+    // The side keys were written at once and hold the text as found.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, text_value FROM kv WHERE key LIKE '%.unreadable-%' ORDER BY key", -1,
+                       &select, nullptr);
+    std::vector<std::string> kept;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        kept.push_back(
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))).substr(0, 16) + "=" +
+            reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    EXPECT_EQ(kept, (std::vector<std::string>{R"(coins.unreadable={"wands":9})", "level.unreadable=8"}));
+}
+
+// 300 random overwrites of 1 to 16 bytes: a value either reads back as written, or is gone
+// (its record set aside, or the whole file), never silently changed.
+TEST_F(SqliteStoreTest, RandomDamageNeverOpensAsAChangedValue) {
+    const auto expected = [](int i) { return std::string(60, static_cast<char>('a' + i)); };
+    {
+        auto store = OpenStore();
+        for (int i = 0; i < 20; ++i) {
+            store->SetString("record" + std::to_string(i), expected(i));
+            store->SetInt("count" + std::to_string(i), 1000 + i);
+        }
+        ASSERT_TRUE(store->Flush());
+    }
+    const std::string pristine = *platform::ReadFile(path_);
+    std::mt19937 random(15);
+    int silent = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::filesystem::remove_all(folder_.Path());
+        std::filesystem::create_directories(folder_.Path());
+        std::ofstream(path_, std::ios::binary) << pristine;
+        const int length = 1 + static_cast<int>(random() % 16);
+        std::string bytes;
+        for (int i = 0; i < length; ++i) {
+            bytes += static_cast<char>(random() % 256);
+        }
+        Overwrite(path_,
+                  static_cast<std::streamoff>(random() % (pristine.size() - static_cast<size_t>(length))),
+                  bytes);
+        auto store = SqliteStore::Open(path_);
+        for (int i = 0; store && i < 20; ++i) {
+            silent += store->GetString("record" + std::to_string(i), expected(i)) != expected(i);
+            silent += store->GetInt("count" + std::to_string(i), 1000 + i) != 1000 + i;
+        }
+    }
+    EXPECT_EQ(silent, 0);
+}
+
+// A store written before values carried checksums.
+TEST_F(SqliteStoreTest, AStoreWithoutChecksumsOpensAndGainsThemWhenWritten) {
+    Execute(
+        "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, "
+        "text_value TEXT); INSERT INTO kv VALUES ('name', 1, NULL, 'old'), ('level', 0, 4, NULL)");
+    {
+        auto store = OpenStore();
+        EXPECT_EQ(store->GetString("name", ""), "old");
+        EXPECT_EQ(store->GetInt("level", 0), 4);
+        store->SetString("name", "new");
+        ASSERT_TRUE(store->Flush());
+    }
+    Execute("UPDATE kv SET text_value = 'tampered' WHERE key = 'name'");
+    auto store = OpenStore();
+    EXPECT_FALSE(store->HasKey("name")) << "the rewritten value has a checksum now";
+    EXPECT_EQ(store->GetInt("level", 0), 4);
+}
 
 }  // namespace

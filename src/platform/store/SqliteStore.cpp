@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 #include "platform/files/Files.h"
 
 namespace platform {
@@ -95,11 +96,32 @@ struct Opened {
     Database db;
     std::unique_ptr<SqliteStatements> statements;
     std::map<std::string, std::variant<int32_t, std::string>> values;
+    // Records whose checksum does not match, as key and stored text.
+    std::vector<std::pair<std::string, std::string>> damaged;
 };
 
-std::optional<OpenError> LoadValues(sqlite3* db, Opened& opened) {
+// FNV-1a over the key, the kind and the value's text: damage inside a record shows as a mismatch.
+sqlite3_int64 Checksum(const std::string& key, int kind, const std::string& value) {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    auto mix = [&hash](const std::string& bytes) {
+        for (const unsigned char c : bytes) {
+            hash = (hash ^ c) * 0x100000001b3ULL;
+        }
+        hash = (hash ^ 0xffU) * 0x100000001b3ULL;
+    };
+    mix(key);
+    mix(std::to_string(kind));
+    mix(value);
+    return static_cast<sqlite3_int64>(hash);
+}
+
+// Stores written before records carried checksums have no such column; their records are read as
+// they are and get a checksum when next written.
+std::optional<OpenError> LoadValues(sqlite3* db, bool withChecksums, Opened& opened) {
     Statement select;
-    if (auto error = Prepare(db, "SELECT key, kind, int_value, text_value FROM kv", select)) {
+    const char* sql = withChecksums ? "SELECT key, kind, int_value, text_value, checksum FROM kv"
+                                    : "SELECT key, kind, int_value, text_value, NULL FROM kv";
+    if (auto error = Prepare(db, sql, select)) {
         return error;
     }
     int code = SQLITE_ROW;
@@ -107,13 +129,17 @@ std::optional<OpenError> LoadValues(sqlite3* db, Opened& opened) {
         std::string key = ColumnText(select.get(), 0);
         const int kind = sqlite3_column_int(select.get(), 1);
         const sqlite3_int64 number = sqlite3_column_int64(select.get(), 2);
-        if (kind == kKindInt && number >= std::numeric_limits<int32_t>::min() &&
-            number <= std::numeric_limits<int32_t>::max()) {
+        const std::string text = kind == kKindInt ? std::to_string(number) : ColumnText(select.get(), 3);
+        if (sqlite3_column_type(select.get(), 4) != SQLITE_NULL &&
+            sqlite3_column_int64(select.get(), 4) != Checksum(key, kind, text)) {
+            opened.damaged.emplace_back(std::move(key), text);
+        } else if (kind == kKindInt && number >= std::numeric_limits<int32_t>::min() &&
+                   number <= std::numeric_limits<int32_t>::max()) {
             opened.values.emplace(std::move(key), static_cast<int32_t>(number));
         } else if (kind == kKindString) {
-            opened.values.emplace(std::move(key), ColumnText(select.get(), 3));
+            opened.values.emplace(std::move(key), text);
         } else {
-            engine::LogWarning("store: skipping unreadable record \"" + key + "\"");
+            engine::LogWarning("store: skipping unreadable record " + engine::QuotedPrefix(key));
         }
     }
     if (code != SQLITE_DONE) {
@@ -144,9 +170,23 @@ std::optional<OpenError> TryOpen(const std::string& path, Opened& opened) {
     std::string ignored;
     if (auto error = QueryText(db,
                                "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
-                               "kind INTEGER NOT NULL, int_value INTEGER, text_value TEXT)",
+                               "kind INTEGER NOT NULL, int_value INTEGER, text_value TEXT, checksum INTEGER)",
                                ignored)) {
         return error;
+    }
+    std::string columns;
+    if (auto error =
+            QueryText(db, "SELECT count(*) FROM pragma_table_info('kv') WHERE name = 'checksum'", columns)) {
+        return error;
+    }
+    const bool withChecksums = columns == "1";
+    if (auto error = LoadValues(db, withChecksums, opened)) {
+        return error;
+    }
+    if (!withChecksums) {
+        if (auto error = QueryText(db, "ALTER TABLE kv ADD COLUMN checksum INTEGER", ignored)) {
+            return error;
+        }
     }
 
     auto statements = std::make_unique<SqliteStatements>();
@@ -155,8 +195,8 @@ std::optional<OpenError> TryOpen(const std::string& path, Opened& opened) {
         {&statements->commit, "COMMIT"},
         {&statements->rollback, "ROLLBACK"},
         {&statements->upsert,
-         "INSERT INTO kv (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4) "
-         "ON CONFLICT (key) DO UPDATE SET kind = ?2, int_value = ?3, text_value = ?4"},
+         "INSERT INTO kv (key, kind, int_value, text_value, checksum) VALUES (?1, ?2, ?3, ?4, ?5) "
+         "ON CONFLICT (key) DO UPDATE SET kind = ?2, int_value = ?3, text_value = ?4, checksum = ?5"},
         {&statements->remove, "DELETE FROM kv WHERE key = ?1"},
     };
     for (const auto& [statement, text] : sql) {
@@ -165,9 +205,6 @@ std::optional<OpenError> TryOpen(const std::string& path, Opened& opened) {
         }
     }
     opened.statements = std::move(statements);
-    if (auto error = LoadValues(db, opened)) {
-        return error;
-    }
     std::string mode;
     if (auto error = QueryText(db, "PRAGMA journal_mode=WAL", mode)) {
         return error;
@@ -180,7 +217,12 @@ std::optional<OpenError> TryOpen(const std::string& path, Opened& opened) {
 
 // Keeps the damaged file (and its log) for inspection and clears the way for a fresh store.
 void SetAside(const std::string& path) {
-    const std::string aside = path + ".corrupt";
+    // Each damaged file keeps its own copy: a later damage must not replace an earlier one.
+    const std::string base = path + ".corrupt-" + engine::StampForName(engine::Now());
+    std::string aside = base;
+    for (int n = 2; Exists(aside) || Exists(aside + "-wal"); ++n) {
+        aside = base + "-" + std::to_string(n);
+    }
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         RemoveFile(path);
     }
@@ -219,8 +261,28 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
         engine::LogError("store: cannot open " + path + " (" + error->message + ")");
         return nullptr;
     }
-    return std::unique_ptr<SqliteStore>(
+    std::unique_ptr<SqliteStore> store(
         new SqliteStore(path, opened.db.release(), std::move(opened.statements), std::move(opened.values)));
+    store->SetAsideDamaged(opened.damaged);
+    return store;
+}
+
+void SqliteStore::SetAsideDamaged(const std::vector<std::pair<std::string, std::string>>& damaged) {
+    if (damaged.empty()) {
+        return;
+    }
+    const std::string stamp = engine::StampForName(engine::Now());
+    for (const auto& [key, text] : damaged) {
+        std::string aside = key + ".unreadable-" + stamp;
+        for (int n = 2; HasKey(aside); ++n) {
+            aside = key + ".unreadable-" + stamp + "-" + std::to_string(n);
+        }
+        engine::LogError("store: record " + engine::QuotedPrefix(key) +
+                         " fails its checksum; its text is kept as " + engine::QuotedPrefix(aside, 200));
+        pending_[aside] = Value(text);
+        pending_[key] = std::nullopt;
+    }
+    Flush();
 }
 
 SqliteStore::SqliteStore(std::string path, sqlite3* db, std::unique_ptr<SqliteStatements> statements,
@@ -275,14 +337,17 @@ bool SqliteStore::WritePending() {
         sqlite3_stmt* statement = value ? statements_->upsert.get() : statements_->remove.get();
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (value && std::holds_alternative<int32_t>(*value)) {
+            const int32_t number = std::get<int32_t>(*value);
             sqlite3_bind_int(statement, 2, kKindInt);
-            sqlite3_bind_int(statement, 3, std::get<int32_t>(*value));
+            sqlite3_bind_int(statement, 3, number);
             sqlite3_bind_null(statement, 4);
+            sqlite3_bind_int64(statement, 5, Checksum(key, kKindInt, std::to_string(number)));
         } else if (value) {
             const std::string& text = std::get<std::string>(*value);
             sqlite3_bind_int(statement, 2, kKindString);
             sqlite3_bind_null(statement, 3);
             sqlite3_bind_text(statement, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(statement, 5, Checksum(key, kKindString, text));
         }
         if (!Run(statement)) {
             return false;

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/KeyValueStore.h"
 
@@ -23,8 +25,11 @@ struct SqliteStatements;
 class SqliteStore final : public engine::KeyValueStore {
 public:
     // Opens or creates the store at `path`, creating its folder. A file that is not a readable store
-    // is logged, kept beside it as `path` + ".corrupt" and replaced by an empty store. Returns null
-    // (and logs) only when no database can be created at `path` at all.
+    // is logged, kept beside it as `path` + ".corrupt-" + the time and replaced by an empty store.
+    // Every value carries a checksum; a record whose checksum fails is logged and moved to the key
+    // + ".unreadable-" + the time, so that its holder starts afresh and the text stays. Values of
+    // stores from before checksums are read as they are. Returns null (and logs) only when no
+    // database can be created at `path` at all.
     static std::unique_ptr<SqliteStore> Open(const std::string& path);
     ~SqliteStore() override;
 
@@ -49,6 +54,8 @@ private:
     SqliteStore(std::string path, sqlite3* db, std::unique_ptr<SqliteStatements> statements,
                 std::map<std::string, Value> values);
     const Value* Find(const std::string& key) const;
+    // Keeps each record whose checksum failed under a side key named with the time, as text.
+    void SetAsideDamaged(const std::vector<std::pair<std::string, std::string>>& damaged);
     bool WritePending();
 
     std::string path_;
