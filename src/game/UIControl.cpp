@@ -138,12 +138,14 @@ void UIControl::RegisterNewDay() {
     if (!IsNewCalendarDay(save.finishDailyTime, save.finishDailyMonth, today.day, today.month)) {
         return;
     }
-    user->SetDayTime();
+    // Every holder registers the date the check read, even when midnight passes meanwhile.
+    user->SetDayTime(today);
     data::DataStatistics::Instance()->ResetDailyRecordScore();
     isNewDay = true;
     daily::DataGameDaily* dailyData = daily::DataGameDaily::Instance();
-    dailyData->CheckAndAddMonth();
-    dailyData->UnlockDay();
+    const daily::CalendarDate date{today.year, today.month, today.day};
+    dailyData->CheckAndAddMonth(date);
+    dailyData->UnlockDay(date);
 }
 
 engine::Task UIControl::ServiceTask() {
