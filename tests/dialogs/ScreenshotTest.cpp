@@ -15,6 +15,7 @@
 #include "dialogs/themes/UITipCardBack.h"
 #include "dialogs/themes/UITipCardFront.h"
 #include "dialogs/themes/UITipNewSkin.h"
+#include "engine/Canvas.h"
 #include "engine/WallClock.h"
 #include "engine/widgets/Image.h"
 #include "platform/sdl/Fonts.h"
@@ -33,6 +34,16 @@ protected:
         table->Stretch();
         table->AddComponent<engine::Image>()->SetColor({0.11f, 0.42f, 0.27f, 1});
     }
+    // A phone taller than 9:16 fits the layers to its width, a tablet to its height, as the app
+    // controller fits them.
+    void Reshape(engine::Vec2 pixels) {
+        const float match = pixels.x / pixels.y < 0.5625f ? 0 : 1;
+        for (engine::Node* layer : {mainLayer, floatLayer}) {
+            layer->GetComponent<engine::Canvas>()->matchWidthOrHeight = match;
+        }
+        app.platform().SetScreenSize(pixels);
+        app.Step();
+    }
     void Shoot(const std::string& name) {
         app.RunFor(0.6);
         const std::string folder = std::string(KLONDIKE_BINARY_DIR) + "/screens";
@@ -48,6 +59,9 @@ TEST_F(ScreenshotTest, OptionsLanguageAndRating) {
     settings::DataSetting::Instance()->SetThemeCardFront(1);
     Open<dialogs::UITipOption>("UITipOption");
     Shoot("options");
+    Reshape({1536, 2048});
+    Shoot("options-1536x2048");
+    Reshape({720, 1280});
     auto* language = Open<dialogs::UITipLanguage>("UITipLanguage");
     Shoot("language");
     TapOn(Find(language, "ToggleLanguage7"));
@@ -64,6 +78,11 @@ TEST_F(ScreenshotTest, CalendarWithMedals) {
     }
     Open<dialogs::UITipDaily>("UITipDaily");
     Shoot("calendar");
+    Reshape({1080, 2400});
+    Shoot("calendar-1080x2400");
+    Reshape({1536, 2048});
+    Shoot("calendar-1536x2048");
+    Reshape({720, 1280});
     Open<dialogs::UITipDailyGuide>("UITipDailyGuide");
     Shoot("daily-guide");
 }
