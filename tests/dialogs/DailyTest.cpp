@@ -203,6 +203,22 @@ TEST_F(DailyTest, PlayingADayDealsThatDayAfterTheInterstitialAndKeepsTheCalendar
     EXPECT_EQ(SelectedCell(), 12) << "the selection stays between openings";
 }
 
+TEST_F(DailyTest, PlayingAfterAVideoStartsTheDayHoweverTheVideoEnds) {
+    StartOn(2024, 5, 12);
+    ShowCalendar();
+    calendar->BtnAdPlay();
+    EXPECT_TRUE(host.calls.empty()) << "no video ready: nothing happens";
+    EXPECT_TRUE(calendar->IsShow());
+
+    host.videoReady = true;
+    calendar->BtnAdPlay();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"ShowRewardedVideo"}));
+    host.EndVideo(false);
+    app.RunFor(0.5);
+    EXPECT_FALSE(calendar->IsShow());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"ShowRewardedVideo", "StartDailyGame"}));
+}
+
 TEST_F(DailyTest, ADailyWinCelebratesTheWonDayBehindTheMaskAndTheBackKeyWaits) {
     StartOn(2024, 5, 12);
     ShowCalendar();
