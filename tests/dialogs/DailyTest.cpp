@@ -226,8 +226,8 @@ TEST_F(DailyTest, ADailyWinCelebratesTheWonDayBehindTheMaskAndTheBackKeyWaits) {
     CloseCalendar();
     // The game screen's daily win: the day gets its medal and the calendar is told.
     Finish(2024, 5, 10);
-    dialogs::SetTipDailyState(true, false, false);
-    dialogs::SetTipDailyState(false, false, true);
+    calendar->RaiseDailyState(true, false, false);
+    calendar->RaiseDailyState(false, false, true);
     calendar->selectDay = 0;  // the won day comes from the record
 
     calendar->Show(true);
@@ -260,11 +260,6 @@ TEST_F(DailyTest, ADailyWinCelebratesTheWonDayBehindTheMaskAndTheBackKeyWaits) {
     PressBack();
     app.RunFor(0.5);
     EXPECT_FALSE(calendar->IsShow());
-}
-
-TEST_F(DailyTest, WithoutACalendarTheStateCallLogsAnError) {
-    dialogs::SetTipDailyState(true, true, true);
-    EXPECT_TRUE(log.Contains("uiTipDaily == null"));
 }
 
 TEST_F(DailyTest, TheReminderOpensTheCalendarOnceItHasClosed) {

@@ -225,7 +225,7 @@ TEST_F(ThemesTest, ThePickersHideTheOptionsPanelAndRefreshItsPreviewWhenTheyClos
 
 TEST_F(ThemesTest, TheNewBackgroundDialogUsesItsBackground) {
     auto* dialog = Open<dialogs::UITipNewSkin>("UITipNewSkin");
-    dialogs::SetNewSkinIndex(dialog, 9);
+    dialog->SetThemeIndex(9);
     EXPECT_EQ(dialog->themeIndex, 9);
     TapOn(Find(dialog, "mBtnUse"));
     EXPECT_EQ(DataSetting::Instance()->GetThemeBg(), 9);

@@ -16,18 +16,12 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Text.h"
 #include "settings/DataSetting.h"
-#include "ui/ViewRef.h"
 
 namespace dialogs {
 namespace {
 
 using daily::DataGameDaily;
 using daily::DayState;
-
-ui::ViewRef& LiveRef() {
-    static ui::ViewRef live;
-    return live;
-}
 
 std::string Term(const std::string& key) {
     return settings::DataSetting::Instance()->GetTextByKey(key);
@@ -40,13 +34,8 @@ void StartDaily() {
 
 }  // namespace
 
-UITipDaily* UITipDaily::Live() {
-    return static_cast<UITipDaily*>(LiveRef().get());
-}
-
 void UITipDaily::Awake() {
     UIMyFloatDialog::Awake();
-    LiveRef() = this;
     const engine::Node* root = node();
     parentOfDay = engine::BindComponent<engine::GridLayoutGroup>(root, "parentOfDay");
     textMonth = engine::BindComponent<engine::Text>(root, "textMonth");
@@ -82,13 +71,6 @@ void UITipDaily::Awake() {
     }
     mMask->SetActive(false);
     mCrown->SetActive(false);
-}
-
-void UITipDaily::OnDestroy() {
-    UIMyFloatDialog::OnDestroy();
-    if (LiveRef().Is(this)) {
-        LiveRef() = nullptr;
-    }
 }
 
 void UITipDaily::BindButton(const char* name, void (UITipDaily::*handler)()) {
@@ -311,15 +293,10 @@ void UITipDaily::BackKey() {
     UIMyFloatDialog::BackKey();
 }
 
-void SetTipDailyState(bool showFinishAni, bool showChest, bool isWinDaily) {
-    UITipDaily* calendar = UITipDaily::Live();
-    if (!calendar) {
-        engine::LogError("uiTipDaily == null");
-        return;
-    }
-    calendar->showFinishAni = calendar->showFinishAni || showFinishAni;
-    calendar->showChest = calendar->showChest || showChest;
-    calendar->isWinDaily = calendar->isWinDaily || isWinDaily;
+void UITipDaily::RaiseDailyState(bool finishAni, bool chest, bool winDaily) {
+    showFinishAni = showFinishAni || finishAni;
+    showChest = showChest || chest;
+    isWinDaily = isWinDaily || winDaily;
 }
 
 }  // namespace dialogs

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Task.h"
+#include "game/DialogInputs.h"
 #include "ui/UIMyFloatDialog.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class UIDailyItem;
 // finished days, and the play button for the selected day. It is made once and kept: closing
 // hides it, so the month on show and the selection stay between openings. After a daily win
 // it plays a celebration (the crown, then the day's medal) behind an input mask.
-class UITipDaily : public ui::UIMyFloatDialog {
+class UITipDaily : public ui::UIMyFloatDialog, public game::DailyCalendarInput {
 public:
     static constexpr int kCellCount = 42;
     static constexpr float kCellWidth = 70;
@@ -67,11 +68,7 @@ public:
     std::vector<UIDailyItem*> dailyItemList;
     int currentMonthIndex = -1;
 
-    // The kept calendar, or null.
-    static UITipDaily* Live();
-
     void Awake() override;
-    void OnDestroy() override;
     void BeforeShow() override;
     // The refresh of the month on show, with the celebration when one is due.
     engine::Task UpdateState();
@@ -83,6 +80,8 @@ public:
     void BtnAdPlay();
     void BtnShowDailyGuide();
     void BackKey() override;
+    // Raises the flags for the next showing (a true argument sets its flag, false leaves it).
+    void RaiseDailyState(bool showFinishAni, bool showChest, bool isWinDaily) override;
     // The medal level of a month with `finished` of `days` days done: 0 to 3.
     static int MedalLevel(int finished, int days);
 
@@ -93,9 +92,5 @@ private:
     void BindButton(const char* name, void (UITipDaily::*handler)());
     void PlayCrown();
 };
-
-// Raises the calendar's flags for its next showing (a true argument sets its flag, false
-// leaves it); logs an error when there is no calendar.
-void SetTipDailyState(bool showFinishAni, bool showChest, bool isWinDaily);
 
 }  // namespace dialogs

@@ -239,17 +239,19 @@ void SetTipOptionActive(bool isactive) {
     }
 }
 
-void SetTipOptionTheme(int type) {
-    UITipOption* option = UITipOption::Live();
-    if (!option) {
-        return;
-    }
+void UITipOption::RefreshThemePreview(int type) {
     if (type == 1) {
-        option->RefreshBg();
+        RefreshBg();
     } else if (type == 2) {
-        option->RefreshCardFront();
+        RefreshCardFront();
     } else {
-        option->RefreshCardBack();
+        RefreshCardBack();
+    }
+}
+
+void SetTipOptionTheme(int type) {
+    if (UITipOption* option = UITipOption::Live()) {
+        option->RefreshThemePreview(type);
     }
 }
 

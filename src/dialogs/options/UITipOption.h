@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Tween.h"
+#include "game/DialogInputs.h"
 #include "ui/UIMyFloatDialog.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace dialogs {
 // The options: switches for sound, music, one-card draw, the left-hand layout and reminders,
 // previews of the chosen background, card back and card face that open their pickers, and the
 // language button. Any switch may be left out of the layout.
-class UITipOption : public ui::UIMyFloatDialog {
+class UITipOption : public ui::UIMyFloatDialog, public game::OptionInput {
 public:
     enum Switch { kSound, kMusic, kCardNum, kHandType, kNotification, kSwitchCount };
     // How the draw-mode notice moves and fades.
@@ -54,6 +55,9 @@ public:
     void RefreshCardFront();
     // Shows or hides the sliding main panel.
     void SetMainPanelActive(bool active);
+    // What the app controller asks of the live options dialog.
+    void RefreshThemePreview(int type) override;
+    void SetPanelActive(bool isactive) override { SetMainPanelActive(isactive); }
 
     void ClickToggleSound(bool isOn);
     void ClickToggleMusic(bool isOn);

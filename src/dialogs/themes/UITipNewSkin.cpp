@@ -31,10 +31,4 @@ void UITipNewSkin::UseTheme() {
     Close(true);
 }
 
-void SetNewSkinIndex(ui::VexaView* dialog, int index) {
-    if (auto* newSkin = dynamic_cast<UITipNewSkin*>(dialog)) {
-        newSkin->SetThemeIndex(index);
-    }
-}
-
 }  // namespace dialogs

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "daily/DataGameDaily.h"
+#include "data/DataStatistics.h"
+#include "engine/WallClock.h"
+#include "game/GameFixture.h"
+#include "platform/sdl/RenderToPng.h"
+#include "ui/VexaView.h"
+
+// Pictures of the dialogs as a player sees them over a game in progress, into
+// <build>/screens/game-<name>.png (the pictures under docs/ come from here).
+namespace {
+
+class ScreensOverTheTable : public GameFixture {
+protected:
+    void Shoot(const std::string& name) {
+        app->RunFor(0.8);
+        const std::string folder = std::string(KLONDIKE_BINARY_DIR) + "/screens";
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/game-" + name + ".png";
+        ASSERT_TRUE(platform::RenderToPng(app->platform().lastPresented(), path));
+        EXPECT_GT(std::filesystem::file_size(path), 20000u) << path;
+    }
+    void CloseTop(const std::string& name) {
+        if (ui::VexaView* dialog = control().GetDialog(name)) {
+            dialog->Close(false);
+        }
+        app->Step();
+    }
+};
+
+TEST_F(ScreensOverTheTable, CalendarPickersOptionsAndLanguage) {
+    engine::SetNowForTests({2024, 5, 24, 9, 0, 0});
+    Restart();
+    for (int day : {1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 17, 19, 20, 21}) {
+        daily::DataGameDaily::Instance()->FinishOneDailyChallenge(2024, 5, day, daily::DayState::isFinish, 3,
+                                                                  4200);
+    }
+    for (int i = 0; i < 40; ++i) {
+        data::DataStatistics::Instance()->WinBattle(false, 500, 100, 200);
+    }
+    LoadToGame();
+    DealKnown();
+
+    control().ShowTipDaily(true);
+    Shoot("calendar");
+    CloseTop("UITipDaily");
+
+    control().ShowTipOption(true);
+    Shoot("options");
+    control().ShowTipBackdrop(true);
+    Shoot("backgrounds");
+    CloseTop("UITipBackdrop");
+    control().ShowTipCardBack(true);
+    Shoot("card-backs");
+    CloseTop("UITipCardBack");
+    control().ShowTipLanguage(true);
+    Shoot("language");
+}
+
+}  // namespace
