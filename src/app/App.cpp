@@ -5,9 +5,11 @@
 
 #include "app/AppFolders.h"
 #include "app/AppServices.h"
+#include "app/AutoPlayer.h"
 #include "app/DeviceLanguage.h"
 #include "app/MainScene.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Task.h"
@@ -35,8 +37,13 @@ engine::Task QuitAfterSeconds(engine::Engine& engine, double seconds) {
     engine.Quit();
 }
 
-// Everything both modes do before the first frame.
-void Start(engine::Engine& engine, const AppOptions& o) {
+// Seconds the demo player waits after each move in the window, so that a person can follow.
+constexpr double kWindowAutoplayPause = 0.35;
+
+// Everything both modes do before the first frame. With --autoplay, the demo player that sends
+// its touches through `inject`.
+std::unique_ptr<AutoPlayer> Start(engine::Engine& engine, const AppOptions& o, AutoPlayer::Inject inject,
+                                  double autoplayPause) {
     if (o.frames) {
         engine.scheduler().Start(QuitAfterFrames(engine, *o.frames));
     }
@@ -44,6 +51,13 @@ void Start(engine::Engine& engine, const AppOptions& o) {
         engine.scheduler().Start(QuitAfterSeconds(engine, *o.seconds));
     }
     StartMainScene(engine);
+    if (!o.autoplay) {
+        return nullptr;
+    }
+    auto player = std::make_unique<AutoPlayer>(
+        engine, std::move(inject), AutoPlayer::Options{*o.autoplay, autoplayPause, true}, std::cout);
+    engine.scheduler().Start(player->Run());
+    return player;
 }
 
 // After the last frame: the screenshot, when asked for.
@@ -89,13 +103,15 @@ int RunWindow(const AppOptions& o) {
     AppServices services(std::move(store), std::make_unique<platform::SdlAudioPlayer>());
     HandOverLanguage(o);
     engine::Engine engine(*window);
-    Start(engine, o);
+    platform::SdlPlatform* sdl = window.get();
+    const auto player = Start(
+        engine, o, [sdl](const engine::InputEvent& e) { sdl->Queue(e); }, kWindowAutoplayPause);
     engine.Run();
     return Finish(engine, o);
 }
 
 int RunHeadless(AppOptions o) {
-    if (!o.frames && !o.seconds) {
+    if (!o.frames && !o.seconds && !o.autoplay) {
         o.frames = kDefaultHeadlessFrames;
     }
     auto store = OpenStore();
@@ -112,7 +128,9 @@ int RunHeadless(AppOptions o) {
     }
     const platform::VirtualWallClock wallClock(headless.platform());
     engine::Engine& engine = headless.engine();
-    Start(engine, o);
+    platform::HeadlessPlatform* virtualScreen = &headless.platform();
+    const auto player = Start(
+        engine, o, [virtualScreen](const engine::InputEvent& e) { virtualScreen->Queue(e); }, 0);
     while (!engine.quitRequested()) {
         headless.Step();
     }
@@ -122,6 +140,14 @@ int RunHeadless(AppOptions o) {
 }  // namespace
 
 int RunApp(const AppOptions& o) {
+    if (o.autoplay) {
+        // The demo's lines are the output; the game's log would bury them (errors still show).
+        engine::SetLogSink([](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Error) {
+                std::cerr << text << "\n";
+            }
+        });
+    }
     const std::string persistent = o.persistentDir.empty() ? DefaultPersistentDir() : o.persistentDir;
     if (!platform::CreateDirectories(persistent)) {
         std::cerr << "klondike: cannot create the persistent folder " << persistent << "\n";

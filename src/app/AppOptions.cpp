@@ -81,6 +81,12 @@ std::string Apply(AppOptions& o, const std::string& flag, const std::string& val
             return "--seed needs a whole number";
         }
         o.seed = seed;
+    } else if (flag == "--autoplay") {
+        int games = 0;
+        if (!ReadInteger(value, games) || games < 1) {
+            return "--autoplay needs a whole number of games, at least 1";
+        }
+        o.autoplay = games;
     } else {
         return "unknown flag " + flag;
     }
@@ -90,9 +96,9 @@ std::string Apply(AppOptions& o, const std::string& flag, const std::string& val
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
-    static const std::set<std::string> kValueFlags = {"--frames",   "--seconds",        "--screenshot",
-                                                      "--size",     "--safe-area",      "--lang",
-                                                      "--data-dir", "--persistent-dir", "--seed"};
+    static const std::set<std::string> kValueFlags = {
+        "--frames", "--seconds",  "--screenshot",     "--size", "--safe-area",
+        "--lang",   "--data-dir", "--persistent-dir", "--seed", "--autoplay"};
     ParsedOptions parsed;
     AppOptions& o = parsed.options;
     for (size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
@@ -143,6 +149,9 @@ Klondike Solitaire in a portrait window, or headless on a virtual clock.
   --persistent-dir DIR   where the game keeps its data (default $XDG_DATA_HOME/klondike, or
                          ~/.local/share/klondike)
   --seed N               seed of the random source, for repeatable runs
+  --autoplay N           the demo: plays N games through the input layer (taps and drags at the
+                         cards), one line per game and a summary; headless on the virtual clock,
+                         or in the window at a pace to watch
 
 With both --frames and --seconds, the first limit reached stops the run.
 

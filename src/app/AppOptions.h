@@ -22,6 +22,8 @@ struct AppOptions {
     std::string dataDir;
     std::string persistentDir;
     std::optional<uint64_t> seed;
+    // Games for the demo player to play.
+    std::optional<int> autoplay;
 };
 
 struct ParsedOptions {

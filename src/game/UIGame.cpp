@@ -299,7 +299,7 @@ void UIGame::SaveOnPause() {
     }
 }
 
-bool UIGame::TableAtRest() const {
+bool UIGame::IsTableAtRest() const {
     if (!canClick) {
         return false;
     }
@@ -317,7 +317,7 @@ bool UIGame::TableAtRest() const {
 }
 
 void UIGame::LateUpdate() {
-    if (!(tableChanged_ || refitPending_) || !TableAtRest()) {
+    if (!(tableChanged_ || refitPending_) || !IsTableAtRest()) {
         return;
     }
     if (refitPending_) {
@@ -482,13 +482,16 @@ void UIGame::BtnShowTipGame() {
         control->ShowTipGame(true);
         return;
     }
-    // Without the new-game dialog the button deals a classic game at once; the one on the
-    // table counts as lost.
+    // Without the new-game dialog the button deals at once.
+    DealNewClassicGame();
+}
+
+void UIGame::DealNewClassicGame() {
     if (isPlayingGame && !isWin) {
         data::DataStatistics::Instance()->LoseBattle(isDraw3Card);
     }
-    if (control) {
-        control->gameMode = rules::GameMode::normal;
+    if (UIControl::gUIControl) {
+        UIControl::gUIControl->gameMode = rules::GameMode::normal;
     }
     StartGame();
 }

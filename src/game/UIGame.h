@@ -123,6 +123,10 @@ public:
     // Draws from the stock, or turns the waste back when the stock is empty.
     void DrawOrResetStock();
     bool AutoPlayButtonShown() const;
+    // Whether every pile is at rest and cards take input: a move has ended.
+    bool IsTableAtRest() const;
+    // Deals a classic game at once; a game still on the table counts as lost.
+    void DealNewClassicGame();
     // Whether keys reach the buttons: the screen is shown and no sequence holds the input.
     bool TakesKeys() const;
 
@@ -150,8 +154,6 @@ private:
     void PlayMagicWand(table::UICard* card);
     void FinishDailyWin();
     void ShowClock();
-    // Whether every pile is at rest and cards take input: a move has ended.
-    bool TableAtRest() const;
     engine::Task ClockTask();
     engine::Task WinDialogTask();
     // Spreads the pile anchors and bar buttons on screens wider than 9:16.

@@ -53,7 +53,7 @@ void UIGame::PlacePileAnchors() {
 
 void UIGame::FitScreen() {
     refitPending_ = true;
-    if (TableAtRest()) {
+    if (IsTableAtRest()) {
         ApplyFit();
     }
 }

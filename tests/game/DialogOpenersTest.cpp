@@ -10,8 +10,8 @@
 
 namespace {
 
-// The shipped resources without "UITipCardBack" and with two dialogs of its own: a floating "UITipWin" and a "UITipNewSkin"
-// whose view takes the background index.
+// The shipped resources without "UITipCardBack" and with two dialogs of its own: a floating "UITipWin" and a
+// "UITipNewSkin" whose view takes the background index.
 class NewSkinView : public ui::UIFloatDialog, public game::NewSkinInput {
 public:
     void SetThemeIndex(int themeindex) override { received = themeindex; }
@@ -45,7 +45,9 @@ protected:
     int Live() {
         int count = 0;
         for (const auto& child : control().canvasFloat->children()) {
-            count += !child->IsDestroyed() && child->activeSelf() && child->GetComponent<ui::UIFloatDialog>() ? 1 : 0;
+            count += !child->IsDestroyed() && child->activeSelf() && child->GetComponent<ui::UIFloatDialog>()
+                         ? 1
+                         : 0;
         }
         return count;
     }

@@ -48,6 +48,8 @@ public:
     static int GameKey(SDL_Keycode sym);
 
     SDL_Window* window() const { return window_; }
+    // An event handed out by the next PollEvents as if the system had sent it (the demo player).
+    void Queue(const engine::InputEvent& e) { queued_.push_back(e); }
 
 private:
     SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options);
@@ -69,6 +71,7 @@ private:
     // Touch fingers get pointer ids from 1 up; the mouse is pointer 0.
     std::map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;
+    std::vector<engine::InputEvent> queued_;
 };
 
 }  // namespace platform

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/AutoPlayer.h"
+#include "data/DataStatistics.h"
+#include "game/GameFixture.h"
+
+namespace {
+
+// The demo player on the real main scene, its touches queued on the headless screen.
+class AutoPlayerTest : public GameFixture {
+protected:
+    // Plays until the player ends the run; false when it has not within `frames`.
+    bool Play(app::AutoPlayer::Options options, int frames = 200000) {
+        player = std::make_unique<app::AutoPlayer>(
+            app->engine(), [this](const engine::InputEvent& e) { app->platform().Queue(e); }, options, out);
+        app->engine().scheduler().Start(player->Run());
+        for (int i = 0; i < frames && !app->engine().quitRequested(); ++i) {
+            app->Step();
+        }
+        return app->engine().quitRequested();
+    }
+
+    std::ostringstream out;
+    std::unique_ptr<app::AutoPlayer> player;
+};
+
+TEST_F(AutoPlayerTest, TheSolverLineWinsEveryGameThroughTheTouches) {
+    ASSERT_TRUE(Play({2, 0, true}));
+    ASSERT_EQ(player->results().size(), 2u);
+    for (const app::AutoplayGame& g : player->results()) {
+        EXPECT_TRUE(g.won);
+        EXPECT_EQ(g.player, "solver");
+        EXPECT_GT(g.moves, 50);
+        EXPECT_GT(g.score, 0);
+    }
+    EXPECT_EQ(data::DataStatistics::Instance()->WinTimes(), 2);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("game 1: won"), std::string::npos) << text;
+    EXPECT_NE(text.find("game 2: won"), std::string::npos) << text;
+    EXPECT_NE(text.find("autoplay: 2 of 2 games won (100%)"), std::string::npos) << text;
+}
+
+TEST_F(AutoPlayerTest, TheSimplePlayerPlaysUntilItWinsOrGivesUp) {
+    ASSERT_TRUE(Play({3, 0, false}));
+    ASSERT_EQ(player->results().size(), 3u);
+    int won = 0;
+    for (const app::AutoplayGame& g : player->results()) {
+        EXPECT_EQ(g.player, "simple");
+        EXPECT_GT(g.moves, 0);
+        won += g.won ? 1 : 0;
+    }
+    EXPECT_EQ(data::DataStatistics::Instance()->WinTimes(), won);
+    EXPECT_NE(out.str().find("autoplay: " + std::to_string(won) + " of 3 games won"), std::string::npos)
+        << out.str();
+}
+
+}  // namespace
