@@ -79,6 +79,38 @@ TEST(KnownVerdicts, EarlierProofsStillHold) {
     }
 }
 
+// Letting face-up twins stand in for each other must never lose a winnable deal. Drawing three
+// it still loses every known loss; drawing one the relaxed game wins one of them.
+TEST(KnownVerdicts, RelaxedGameNeverLosesAWinnableDeal) {
+    for (const Known& known : kKnown) {
+        Deal deal = fixtures::parse(known.line);
+        for (const auto& [draw, verdict] :
+             {std::pair{3, known.drawingThree}, std::pair{1, known.drawingOne}}) {
+            SolveResult relaxed = solveRelaxed(deal, draw);
+            if (verdict == Verdict::Won) {
+                EXPECT_NE(relaxed.verdict, Verdict::Lost) << "draw " << draw << ": " << known.line;
+            } else if (draw == 3) {
+                EXPECT_EQ(relaxed.verdict, Verdict::Lost) << known.line;
+            }
+        }
+    }
+}
+
+// Every loss is proven again by the slow search that plays each move on its own, with no paired
+// moves, merged waste lengths, dead-end check or relaxed game to lean on.
+TEST(KnownVerdicts, TheSlowSearchConfirmsEveryLoss) {
+    for (const Known& known : kKnown) {
+        Deal deal = fixtures::parse(known.line);
+        for (const auto& [draw, verdict] :
+             {std::pair{3, known.drawingThree}, std::pair{1, known.drawingOne}}) {
+            if (verdict == Verdict::Lost) {
+                EXPECT_EQ(solveExhaustively(deal, draw).verdict, Verdict::Lost)
+                    << "draw " << draw << ": " << known.line;
+            }
+        }
+    }
+}
+
 TEST(KnownVerdicts, DeadEndCheckNeverRefusesAWinnableDeal) {
     for (size_t i = 0; i < std::size(kKnown); ++i) {
         const Known& known = kKnown[i];

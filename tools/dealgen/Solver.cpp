@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 
 #include "dealgen/Cards.h"
 #include "dealgen/DeadEnd.h"
@@ -17,6 +18,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kFirstRestartNodes = 20'000;
+
+// Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
+// Relaxed: every move of the relaxed game (see `playAsTwin`), which can only prove a loss.
+// Plain: every move of the game on its own, never paired, with every waste length apart: the
+// slow search that checks the others.
+enum class SearchKind { Focused, Complete, Relaxed, Plain };
 constexpr int kRestartJitter = 25;
 
 // One search step: a move, or a move together with the move that makes it worth playing.
@@ -143,7 +150,9 @@ void addPairsOnto(MoveList& list, const SolverState& s, int drawCount, const Sol
 // - a card back from a foundation: a card must then be laid on it.
 // The focused move set plays these singly, and part of a run only when the card it uncovers can
 // go to its foundation; it finds most wins much sooner but proves nothing when it fails.
-void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool focused, int c) {
+void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, SearchKind kind, int c) {
+    bool focused = kind == SearchKind::Focused;
+    bool plain = kind == SearchKind::Plain;
     const SolverColumn& column = s.columns[c];
     for (int base = column.down; base < column.size; ++base) {
         int count = column.size - base;
@@ -162,7 +171,7 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool
                 continue;
             SolverMove first = MoveList::move(MoveKind::ColumnToColumn, c, to, count);
             if (base == 0) {
-                if (focused) {
+                if (focused || plain) {
                     list.add(first, 50);
                     continue;
                 }
@@ -172,14 +181,19 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool
                 continue;
             }
             int uncovered = column.cards[base - 1];
-            bool uncoveredGoesUp = fitsFoundationOf(uncovered, s.foundation[suitOf(uncovered)]);
+            int uncoveredGoesTo = foundationFor(s, uncovered, kind == SearchKind::Relaxed);
+            bool uncoveredGoesUp = uncoveredGoesTo >= 0;
+            if (plain) {
+                list.add(first, 20);
+                continue;
+            }
             if (focused) {
                 if (uncoveredGoesUp)
                     list.add(first, 20);
                 continue;
             }
             if (uncoveredGoesUp)
-                list.addPair(first, MoveList::move(MoveKind::ColumnToFoundation, c, 0, 1), 75);
+                list.addPair(first, MoveList::move(MoveKind::ColumnToFoundation, c, uncoveredGoesTo, 1), 75);
             SolverState next = s;
             applyMove(next, first);
             addPairsOnto(list, next, drawCount, first, c, 20);
@@ -187,26 +201,29 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, bool
     }
 }
 
-void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& list) {
+void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveList& list) {
+    bool single = kind == SearchKind::Focused || kind == SearchKind::Plain;
+    bool relaxed = kind == SearchKind::Relaxed;
     for (int c = 0; c < kColumnCount; ++c) {
         const SolverColumn& column = s.columns[c];
         if (column.size == 0)
             continue;
-        int top = column.top();
-        if (fitsFoundationOf(top, s.foundation[suitOf(top)])) {
+        int suit = foundationFor(s, column.top(), relaxed);
+        if (suit >= 0) {
             bool turns = column.size - 1 == column.down && column.down > 0;
-            list.add(MoveKind::ColumnToFoundation, c, 0, 1, turns ? 100 + column.down : 70);
+            list.add(MoveKind::ColumnToFoundation, c, suit, 1, turns ? 100 + column.down : 70);
         }
-        addColumnRunMoves(list, s, drawCount, focused, c);
+        addColumnRunMoves(list, s, drawCount, kind, c);
     }
     uint32_t reachable = reachableTalon(s, drawCount);
     for (int i = 0; i < s.talonSize; ++i) {
         if ((reachable >> i & 1u) == 0)
             continue;
         int card = s.talon[i];
-        if (fitsFoundationOf(card, s.foundation[suitOf(card)]))
-            list.add(MoveKind::TalonToFoundation, i, 0, 1, 80);
-        if (drawCount != 1 || focused) {
+        int suit = foundationFor(s, card, relaxed);
+        if (suit >= 0)
+            list.add(MoveKind::TalonToFoundation, i, suit, 1, 80);
+        if (drawCount != 1 || single) {
             addColumnTargets(list, s, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
             continue;
         }
@@ -226,7 +243,7 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
         if (s.foundation[suit] == 0 || restsOnFoundation(s, cardOf(suit, s.foundation[suit])))
             continue;
         int card = cardOf(suit, s.foundation[suit]);
-        if (focused) {
+        if (single) {
             addColumnTargets(list, s, MoveKind::FoundationToColumn, suit, -1, card, 1, 10, 5);
             continue;
         }
@@ -244,34 +261,88 @@ void generateMoves(const SolverState& s, int drawCount, bool focused, MoveList& 
     }
 }
 
+// How far a search got with the nodes it was given.
+enum class Progress {
+    Won,
+    Exhausted,  // every state searched without a win
+    Paused,     // out of nodes or time; `resume` goes on where it stopped
+    Failed      // table full or a move list overflowed: it can prove nothing any more
+};
+
+// Depth first with an explicit stack, so it can stop between any two moves and go on later:
+// winning lines can be thousands of moves deep.
 class Search {
 public:
-    Search(int drawCount, bool focused, const SolveLimits& limits, int shuffle = 0, uint64_t seed = 0)
-        : drawCount_(drawCount),
-          focused_(focused),
-          shuffle_(shuffle),
-          random_(seed),
-          limits_(limits),
-          table_(limits.maxTableSlots),
-          start_(Clock::now()) {}
+    Search(int drawCount, SearchKind kind, size_t maxTableSlots, int shuffle = 0, uint64_t seed = 0)
+        : drawCount_(drawCount), kind_(kind), shuffle_(shuffle), random_(seed), table_(maxTableSlots) {}
 
-    bool aborted() const { return aborted_; }
     uint64_t nodes() const { return nodes_; }
     const std::vector<SolverMove>& path() const { return path_; }
 
+    // Searches on from `root` (the same each call) until `nodeBudget` more states are entered or
+    // `deadline` passes.
+    Progress resume(const SolverState& root, uint64_t nodeBudget, Clock::time_point deadline) {
+        uint64_t stop = nodes_ + nodeBudget;
+        if (!started_) {
+            started_ = true;
+            if (enter(root, 0) == Entered::Won)
+                return Progress::Won;
+        }
+        while (!frames_.empty() && !failed_) {
+            if (nodes_ >= stop || ((nodes_ & 1023) == 0 && Clock::now() > deadline))
+                return Progress::Paused;
+            Frame& frame = frames_.back();
+            if (frame.next == pending_.size()) {
+                path_.resize(frame.pathMark);
+                pending_.resize(frame.firstMove);
+                frames_.pop_back();
+                continue;
+            }
+            ScoredMove step = pending_[frame.next++];
+            SolverState child = frame.state;
+            size_t mark = path_.size();
+            play(child, step.first);
+            if (step.paired)
+                play(child, step.second);
+            if (enter(child, mark) == Entered::Won)
+                return Progress::Won;
+        }
+        return failed_ ? Progress::Failed : Progress::Exhausted;
+    }
+
 private:
     void play(SolverState& s, const SolverMove& move) {
+        if (kind_ == SearchKind::Relaxed) {
+            playRelaxed(s, move);
+            return;
+        }
         applyMove(s, move);
         path_.push_back(move);
     }
 
+    // A card played to its twin's foundation goes up as that twin.
+    static void playRelaxed(SolverState& s, const SolverMove& move) {
+        if (move.kind == MoveKind::ColumnToFoundation) {
+            int card = s.columns[move.from].top();
+            if (suitOf(card) != move.to)
+                playAsTwin(s, card);
+        }
+        applyMove(s, move);
+    }
+
+    SolverMove toFoundation(MoveKind kind, int from, int card, const SolverState& s) const {
+        int suit = foundationFor(s, card, kind_ == SearchKind::Relaxed);
+        return {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(suit), 1};
+    }
+
     void playSafeMoves(SolverState& s) {
+        bool relaxed = kind_ == SearchKind::Relaxed;
         bool moved = true;
         while (moved) {
             moved = false;
             for (int c = 0; c < kColumnCount; ++c) {
-                if (s.columns[c].size > 0 && isSafeToFoundation(s, s.columns[c].top())) {
-                    play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), 0, 1});
+                if (s.columns[c].size > 0 && isSafeToFoundation(s, s.columns[c].top(), relaxed)) {
+                    play(s, toFoundation(MoveKind::ColumnToFoundation, c, s.columns[c].top(), s));
                     moved = true;
                 }
             }
@@ -279,8 +350,8 @@ private:
             if (drawCount_ != 1)
                 continue;
             for (int i = 0; i < s.talonSize; ++i) {
-                if (isSafeToFoundation(s, s.talon[i])) {
-                    play(s, {MoveKind::TalonToFoundation, static_cast<uint8_t>(i), 0, 1});
+                if (isSafeToFoundation(s, s.talon[i], relaxed)) {
+                    play(s, toFoundation(MoveKind::TalonToFoundation, i, s.talon[i], s));
                     moved = true;
                     break;
                 }
@@ -301,22 +372,10 @@ private:
         while (!isWon(s)) {
             for (int c = 0; c < kColumnCount; ++c) {
                 const SolverColumn& column = s.columns[c];
-                if (column.size > 0 && fitsFoundationOf(column.top(), s.foundation[suitOf(column.top())])) {
-                    play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), 0, 1});
-                }
+                if (column.size > 0 && fitsFoundationOf(column.top(), s.foundation[suitOf(column.top())]))
+                    play(s, toFoundation(MoveKind::ColumnToFoundation, c, column.top(), s));
             }
         }
-    }
-
-    bool outOfBudget() {
-        if (++nodes_ > limits_.maxNodes)
-            return true;
-        if (limits_.maxMilliseconds > 0 && (nodes_ & 1023) == 0) {
-            std::chrono::duration<double, std::milli> spent = Clock::now() - start_;
-            if (spent.count() > limits_.maxMilliseconds)
-                return true;
-        }
-        return false;
     }
 
     enum class Entered { Won, Leaf, Expanded };
@@ -324,28 +383,29 @@ private:
     // Plays the safe moves of a new state and opens a frame for its other moves. `mark` is the
     // path length to go back to when the state is left.
     Entered enter(SolverState s, size_t mark) {
-        if (outOfBudget()) {
-            aborted_ = true;
-            return Entered::Leaf;
-        }
+        ++nodes_;
         playSafeMoves(s);
         if (onlyRunsLeft(s)) {
-            playOut(s);
+            // A relaxed win proves nothing, so its line is never played out.
+            if (kind_ != SearchKind::Relaxed)
+                playOut(s);
             return Entered::Won;
         }
         // The focused restarts keep every waste length apart: merging them reorders those
         // short searches enough to lose wins that the deal files were found with.
-        TranspositionTable::Insert seen = table_.insert(stateKey(s, drawCount_, !focused_));
+        uint64_t key = kind_ == SearchKind::Relaxed ? relaxedStateKey(s, drawCount_)
+                                                    : stateKey(s, drawCount_, kind_ == SearchKind::Complete);
+        TranspositionTable::Insert seen = table_.insert(key);
         if (seen == TranspositionTable::Insert::Full)
-            aborted_ = true;
+            failed_ = true;
         if (seen != TranspositionTable::Insert::Added) {
             path_.resize(mark);
             return Entered::Leaf;
         }
         list_.clear();
-        generateMoves(s, drawCount_, focused_, list_);
+        generateMoves(s, drawCount_, kind_, list_);
         if (list_.overflowed())
-            aborted_ = true;
+            failed_ = true;
         if (shuffle_ > 0)
             list_.jitter(random_, shuffle_);
         list_.sort();
@@ -356,32 +416,6 @@ private:
         return Entered::Expanded;
     }
 
-public:
-    // Depth first with an explicit stack: winning lines can be thousands of moves deep.
-    bool run(const SolverState& root) {
-        if (enter(root, 0) == Entered::Won)
-            return true;
-        while (!frames_.empty() && !aborted_) {
-            Frame& frame = frames_.back();
-            if (frame.next == pending_.size()) {
-                path_.resize(frame.pathMark);
-                pending_.resize(frame.firstMove);
-                frames_.pop_back();
-                continue;
-            }
-            ScoredMove step = pending_[frame.next++];
-            SolverState child = frame.state;
-            size_t mark = path_.size();
-            play(child, step.first);
-            if (step.paired)
-                play(child, step.second);
-            if (enter(child, mark) == Entered::Won)
-                return true;
-        }
-        return false;
-    }
-
-private:
     struct Frame {
         SolverState state;
         size_t firstMove;
@@ -390,14 +424,13 @@ private:
     };
 
     int drawCount_;
-    bool focused_;
+    SearchKind kind_;
     int shuffle_;
     Random random_;
-    SolveLimits limits_;
     TranspositionTable table_;
-    Clock::time_point start_;
     uint64_t nodes_ = 0;
-    bool aborted_ = false;
+    bool started_ = false;
+    bool failed_ = false;
     std::vector<SolverMove> path_;
     std::vector<ScoredMove> pending_;
     // Reused from state to state: it is large, and filling it anew each time would cost more
@@ -405,6 +438,17 @@ private:
     MoveList list_;
     std::vector<Frame> frames_;
 };
+
+Clock::time_point deadlineOf(const SolveLimits& limits, Clock::time_point start) {
+    if (limits.maxMilliseconds <= 0)
+        return Clock::time_point::max();
+    return start + std::chrono::duration_cast<Clock::duration>(
+                       std::chrono::duration<double, std::milli>(limits.maxMilliseconds));
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 }  // namespace
 
@@ -420,59 +464,104 @@ const char* toString(Verdict verdict) {
     return "unknown";
 }
 
+SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits) {
+    Clock::time_point start = Clock::now();
+    Search relaxed(drawCount, SearchKind::Relaxed, limits.maxTableSlots);
+    SolveResult result;
+    Progress progress = relaxed.resume(initialState(deal), limits.maxNodes, deadlineOf(limits, start));
+    result.verdict = progress == Progress::Exhausted ? Verdict::Lost : Verdict::Unknown;
+    result.nodes = relaxed.nodes();
+    result.milliseconds = millisecondsSince(start);
+    return result;
+}
+
+SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits& limits) {
+    Clock::time_point start = Clock::now();
+    SolverState initial = initialState(deal);
+    Search plain(drawCount, SearchKind::Plain, limits.maxTableSlots);
+    SolveResult result;
+    Progress progress = plain.resume(initial, limits.maxNodes, deadlineOf(limits, start));
+    if (progress == Progress::Won) {
+        result.verdict = Verdict::Won;
+        result.moves = expandSolution(initial, drawCount, plain.path());
+    } else if (progress == Progress::Exhausted) {
+        result.verdict = Verdict::Lost;
+    }
+    result.nodes = plain.nodes();
+    result.milliseconds = millisecondsSince(start);
+    return result;
+}
+
 SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
+    Clock::time_point deadline = deadlineOf(limits, start);
     SolverState initial = initialState(deal);
     SolveResult result;
     if (cannotBeWon(initial)) {
         result.verdict = Verdict::Lost;
-        result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        result.milliseconds = millisecondsSince(start);
         return result;
     }
-    // Short searches over the focused moves first, each restart in another order with twice the
-    // budget, then the complete search with what is left.
-    uint64_t quickNodes = limits.maxNodes / 2;
-    double quickMilliseconds = limits.maxMilliseconds / 2;
-    uint64_t spentNodes = 0;
-    bool won = false;
-    for (uint64_t budget = kFirstRestartNodes, round = 0; !won && spentNodes < quickNodes;
-         budget *= 2, ++round) {
-        SolveLimits quick = limits;
-        quick.maxNodes = std::min(budget, quickNodes - spentNodes);
-        if (limits.maxMilliseconds > 0) {
-            double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            if (spent >= quickMilliseconds)
-                break;
-            quick.maxMilliseconds = quickMilliseconds - spent;
-        }
-        Search focused(drawCount, true, quick, round == 0 ? 0 : kRestartJitter, round);
-        won = focused.run(initial);
-        spentNodes += focused.nodes();
-        if (won)
-            result.moves = expandSolution(initial, drawCount, focused.path());
-        if (!won && !focused.aborted())
+    // Three searches take turns, each round with twice the nodes of the one before, so a deal
+    // costs about three times what the search best suited to it needs: a focused restart in a
+    // new order (finds most wins), the relaxed game (proves most losses) and the complete search
+    // (proves either). The first two stop once they can no longer help. Most deals are won in
+    // the first round, before the other two start.
+    std::optional<Search> relaxed;
+    std::optional<Search> complete;
+    bool focusedOn = true;
+    bool relaxedOn = true;
+    bool completeOn = true;
+    uint64_t spent = 0;
+    for (uint64_t slice = kFirstRestartNodes, round = 0; focusedOn || relaxedOn || completeOn;
+         slice *= 2, ++round) {
+        if (spent >= limits.maxNodes || Clock::now() > deadline)
             break;
-    }
-    if (won) {
-        result.verdict = Verdict::Won;
-        result.nodes = spentNodes;
-    } else {
-        SolveLimits rest = limits;
-        rest.maxNodes = limits.maxNodes - std::min(spentNodes, limits.maxNodes);
-        if (limits.maxMilliseconds > 0) {
-            double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            rest.maxMilliseconds = std::max(limits.maxMilliseconds - spent, 1.0);
+        if (focusedOn) {
+            Search focused(drawCount, SearchKind::Focused, limits.maxTableSlots / 8,
+                           round == 0 ? 0 : kRestartJitter, round);
+            Progress progress = focused.resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
+            spent += focused.nodes();
+            if (progress == Progress::Won) {
+                result.verdict = Verdict::Won;
+                result.moves = expandSolution(initial, drawCount, focused.path());
+                break;
+            }
+            // A focused search that ends without a win leaves nothing for another order to find.
+            focusedOn = progress == Progress::Paused;
         }
-        Search complete(drawCount, false, rest);
-        if (complete.run(initial)) {
-            result.verdict = Verdict::Won;
-            result.moves = expandSolution(initial, drawCount, complete.path());
-        } else {
-            result.verdict = complete.aborted() ? Verdict::Unknown : Verdict::Lost;
+        if (relaxedOn && spent < limits.maxNodes) {
+            if (!relaxed)
+                relaxed.emplace(drawCount, SearchKind::Relaxed, limits.maxTableSlots / 8);
+            uint64_t before = relaxed->nodes();
+            Progress progress = relaxed->resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
+            spent += relaxed->nodes() - before;
+            if (progress == Progress::Exhausted) {
+                result.verdict = Verdict::Lost;
+                break;
+            }
+            relaxedOn = progress == Progress::Paused;
         }
-        result.nodes = spentNodes + complete.nodes();
+        if (completeOn && spent < limits.maxNodes) {
+            if (!complete)
+                complete.emplace(drawCount, SearchKind::Complete, limits.maxTableSlots / 4);
+            uint64_t before = complete->nodes();
+            Progress progress = complete->resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
+            spent += complete->nodes() - before;
+            if (progress == Progress::Won) {
+                result.verdict = Verdict::Won;
+                result.moves = expandSolution(initial, drawCount, complete->path());
+                break;
+            }
+            if (progress == Progress::Exhausted) {
+                result.verdict = Verdict::Lost;
+                break;
+            }
+            completeOn = progress == Progress::Paused;
+        }
     }
-    result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    result.nodes = spent;
+    result.milliseconds = millisecondsSince(start);
     return result;
 }
 

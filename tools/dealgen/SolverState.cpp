@@ -107,8 +107,33 @@ bool isWon(const SolverState& state) {
                        [](uint8_t n) { return n == cardrules::kRanksPerSuit; });
 }
 
-bool isSafeToFoundation(const SolverState& state, int card) {
-    return fitsFoundationOf(card, state.foundation[suitOf(card)]) && restsOnFoundation(state, card);
+int twinOf(int card) {
+    return (card + 26) % kCardCount;
+}
+
+bool isFaceUpInColumns(const SolverState& state, int card) {
+    for (const SolverColumn& column : state.columns) {
+        for (int k = column.down; k < column.size; ++k) {
+            if (column.cards[k] == card)
+                return true;
+        }
+    }
+    return false;
+}
+
+int foundationFor(const SolverState& state, int card, bool relaxed) {
+    if (fitsFoundationOf(card, state.foundation[suitOf(card)]))
+        return suitOf(card);
+    int twin = twinOf(card);
+    if (relaxed && fitsFoundationOf(twin, state.foundation[suitOf(twin)]) && isFaceUpInColumns(state, card) &&
+        isFaceUpInColumns(state, twin))
+        return suitOf(twin);
+    return -1;
+}
+
+bool isSafeToFoundation(const SolverState& state, int card, bool relaxed) {
+    int target = foundationFor(state, card, relaxed);
+    return target >= 0 && restsOnFoundation(state, cardOf(target, rankOf(card)));
 }
 
 bool restsOnFoundation(const SolverState& state, int card) {
@@ -142,6 +167,32 @@ uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle)
     bool onCycle = state.pos % drawCount == 0 || state.pos == state.talonSize;
     uint64_t pos = drawCount == 1 || (mergeResetCycle && onCycle) ? 0 : state.pos;
     return key ^ mix(talon << 5 | pos);
+}
+
+void playAsTwin(SolverState& state, int card) {
+    for (SolverColumn& column : state.columns) {
+        for (int k = column.down; k < column.size; ++k) {
+            if (column.cards[k] == card || column.cards[k] == twinOf(card))
+                column.cards[k] = static_cast<uint8_t>(twinOf(column.cards[k]));
+        }
+    }
+}
+
+uint64_t relaxedStateKey(const SolverState& state, int drawCount) {
+    uint64_t faceUp = 0;
+    for (const SolverColumn& column : state.columns) {
+        for (int k = column.down; k < column.size; ++k)
+            faceUp |= 1ULL << column.cards[k];
+    }
+    SolverState merged = state;
+    for (SolverColumn& column : merged.columns) {
+        for (int k = column.down; k < column.size; ++k) {
+            int card = column.cards[k];
+            if ((faceUp >> twinOf(card) & 1) != 0)
+                column.cards[k] = static_cast<uint8_t>(cardOf(suitOf(card) & 1, rankOf(card)));
+        }
+    }
+    return stateKey(merged, drawCount, true);
 }
 
 }  // namespace dealgen

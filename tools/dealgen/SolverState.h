@@ -50,8 +50,12 @@ uint32_t reachableTalon(const SolverState& state, int drawCount);
 
 bool isWon(const SolverState& state);
 
-// A card that can go to its foundation and that no later move could want in a column.
-bool isSafeToFoundation(const SolverState& state, int card);
+// The suit of the foundation that takes `card` now, or -1. `relaxed`: the twin's foundation as
+// well, when both twins are face up in the columns.
+int foundationFor(const SolverState& state, int card, bool relaxed);
+
+// A card that can go to a foundation and that no later move could want in a column.
+bool isSafeToFoundation(const SolverState& state, int card, bool relaxed);
 
 // True when nothing of lower rank left outside the foundations could need `card` to rest on, so
 // the card never has to leave its foundation again.
@@ -61,5 +65,20 @@ bool restsOnFoundation(const SolverState& state, int card);
 // With `mergeResetCycle` it only counts when it is one that plain draws after a reset never pass
 // through, since all those reach the same cards.
 uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle);
+
+// The relaxed game, which only ever proves losses: when both cards of a colour and rank are face
+// up in the columns, either may be taken for the other. Every game maps onto a relaxed one move
+// by move, so when the relaxed game cannot be won neither can the game. Its only new move is
+// playing such a card to its twin's foundation, which first trades the two cards' places.
+
+// The same-colour card of the same rank.
+int twinOf(int card);
+
+// Trades the places of `card` and its twin, both face up in the columns.
+void playAsTwin(SolverState& state, int card);
+
+// Key of a relaxed state: as `stateKey` merging the waste lengths, with the two cards of each
+// such pair alike.
+uint64_t relaxedStateKey(const SolverState& state, int drawCount);
 
 }  // namespace dealgen

@@ -22,7 +22,8 @@ constexpr int kUsageError = 2;
 
 const char* const kUsage =
     "usage:\n"
-    "  dealgen solve --draw 1|3 [--limit NODES] [--time-limit MS] [--moves]   (deal lines on stdin)\n"
+    "  dealgen solve --draw 1|3 [--limit NODES] [--time-limit MS] [--moves] [--exhaustive]\n"
+    "                (deal lines on stdin; --exhaustive: the slow single-move search only)\n"
     "  dealgen generate --kind ey|first|sd --count N --seed S --out FILE [--limit NODES]\n"
     "  dealgen verify FILE --draw 1|3 [--sample K] [--seed S] [--limit NODES]\n"
     "  dealgen deal --count N --seed S   (random deal lines)\n";
@@ -31,6 +32,7 @@ struct Options {
     std::vector<std::string> positional;
     std::map<std::string, std::string> named;
     bool moves = false;
+    bool exhaustive = false;
 };
 
 [[noreturn]] void usageError(const std::string& message) {
@@ -44,6 +46,8 @@ Options parseOptions(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--moves") {
             options.moves = true;
+        } else if (arg == "--exhaustive") {
+            options.exhaustive = true;
         } else if (arg.rfind("--", 0) == 0) {
             if (i + 1 >= argc)
                 usageError("missing value for " + arg);
@@ -114,7 +118,8 @@ int runSolve(const Options& options) {
             status = kUsageError;
             continue;
         }
-        SolveResult result = solve(*deal, draw, solveLimits);
+        SolveResult result = options.exhaustive ? solveExhaustively(*deal, draw, solveLimits)
+                                                : solve(*deal, draw, solveLimits);
         if (result.verdict == Verdict::Won) {
             std::string fault = checkSolution(*deal, draw, result.moves);
             if (!fault.empty()) {
