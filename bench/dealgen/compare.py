@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Side-by-side run of our solver and the Solvitaire peer on the same random Klondike deals.
 
-Usage: compare.py --dealgen PATH [--peer PATH] [--count 500] [--seed 1] [--timeout-ms 10000]
+Usage: compare.py [--peer PATH] [--dealgen PATH] [--count 500] [--seed 1] [--timeout-ms 10000]
+                  [--jobs 1]
 
 Our deals come from `dealgen deal`; each is also written as the peer's JSON deal file. Every solve
-runs as its own process, timed on the wall clock, its peak memory taken from wait4(). Without
---peer only our solver runs. Python standard library only; the peer is built elsewhere.
+runs as its own process, timed on the wall clock, its peak memory taken from wait4(); --jobs runs
+that many at once (timings then include the others' load). Without --peer only our solver runs.
+--dealgen defaults to the Release build in build-rel/. Python standard library only; the peer is
+built elsewhere.
 """
 
 import argparse
@@ -15,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+from concurrent.futures import ThreadPoolExecutor
 import time
 import json
 
@@ -98,13 +102,16 @@ def percentile(values, fraction):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--dealgen", required=True, help="path of our dealgen binary")
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser.add_argument("--dealgen", default=os.path.join(root, "build-rel", "tools", "dealgen", "dealgen"),
+                        help="path of our dealgen binary (default: the Release build in build-rel/)")
     parser.add_argument("--peer", help="path of the solvitaire binary (omit to run ours only)")
     parser.add_argument("--count", type=int, default=500)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--timeout-ms", type=int, default=10000)
     parser.add_argument("--draw", type=int, choices=(1, 3), action="append",
                         help="draw mode to run (default both)")
+    parser.add_argument("--jobs", type=int, default=1, help="solves run at once")
     args = parser.parse_args()
 
     for path in [args.dealgen] + ([args.peer] if args.peer else []):
@@ -127,23 +134,42 @@ def main():
             if args.peer:
                 solvers.append(("solvitaire", lambda i: peer(args.peer, draw, json_paths[i], args.timeout_ms)))
             for name, run in solvers:
-                results = []
-                for i in range(len(deals)):
-                    results.append(run(i))
-                    print("\rdraw %d %s: %d/%d" % (draw, name, i + 1, len(deals)), end="", file=sys.stderr)
+                results = [None] * len(deals)
+                with ThreadPoolExecutor(max_workers=args.jobs) as pool:
+                    futures = {pool.submit(run, i): i for i in range(len(deals))}
+                    for done, future in enumerate(futures, 1):
+                        results[futures[future]] = future.result()
+                        print("\rdraw %d %s: %d/%d" % (draw, name, done, len(deals)), end="", file=sys.stderr)
                 print(file=sys.stderr)
                 verdicts = [r[0] for r in results]
                 times = [r[1] for r in results]
-                rows.append((draw, name, sum(v != "unknown" for v in verdicts), verdicts.count("won"),
-                             verdicts.count("lost"), statistics.median(times), percentile(times, 0.95),
+                rows.append((draw, name, verdicts, statistics.median(times), percentile(times, 0.95),
                              max(times), max(r[2] for r in results) / 1024))
 
-    print("%d deals (seed %d), limit %d ms per deal; times are wall clock per process"
-          % (len(deals), args.seed, args.timeout_ms))
-    print("%-5s %-11s %8s %6s %6s %10s %10s %10s %12s"
-          % ("draw", "solver", "decided", "won", "lost", "median s", "p95 s", "worst s", "peak MiB"))
-    for row in rows:
-        print("%-5d %-11s %8d %6d %6d %10.4f %10.4f %10.3f %12.1f" % row)
+    print("%d deals (seed %d), limit %d ms per deal, %d at once; times are wall clock per process"
+          % (len(deals), args.seed, args.timeout_ms, args.jobs))
+    print()
+    print("| draw | solver | decided | median | 95th percentile | worst | peak memory |")
+    print("|---|---|---|---|---|---|---|")
+    for draw, name, verdicts, median, p95, worst, peak in rows:
+        decided = sum(v != "unknown" for v in verdicts)
+        print("| %s | %s | %d (%d won, %d lost) | %s | %s | %s | %.0f MiB |"
+              % ("three" if draw == 3 else "one", name, decided, verdicts.count("won"), verdicts.count("lost"),
+                 duration(median), duration(p95), duration(worst), peak))
+    # Deals both decided must agree; a disagreement means one of the solvers is wrong.
+    for draw in sorted({row[0] for row in rows}):
+        of_draw = [row for row in rows if row[0] == draw]
+        for a in range(len(of_draw)):
+            for b in range(a + 1, len(of_draw)):
+                clashes = [i for i, (x, y) in enumerate(zip(of_draw[a][2], of_draw[b][2]))
+                           if "unknown" not in (x, y) and x != y]
+                print("draw %d: %s and %s disagree on %d deals%s" % (
+                    draw, of_draw[a][1], of_draw[b][1], len(clashes),
+                    "" if not clashes else " (deal indexes %s)" % ", ".join(map(str, clashes[:20]))))
+
+
+def duration(seconds):
+    return "%.1f ms" % (seconds * 1000) if seconds < 1 else "%.2f s" % seconds
 
 
 if __name__ == "__main__":

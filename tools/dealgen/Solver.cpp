@@ -55,9 +55,16 @@ public:
         for (size_t i = 0; i < size_; ++i)
             moves_[i].score += static_cast<int>(random.below(amount));
     }
+    // Stable, best score first; insertion, since the lists are short and a merge sort would
+    // allocate for every state.
     void sort() {
-        std::stable_sort(moves_.begin(), moves_.begin() + static_cast<long>(size_),
-                         [](const ScoredMove& a, const ScoredMove& b) { return a.score > b.score; });
+        for (size_t i = 1; i < size_; ++i) {
+            ScoredMove moving = moves_[i];
+            size_t k = i;
+            for (; k > 0 && moves_[k - 1].score < moving.score; --k)
+                moves_[k] = moves_[k - 1];
+            moves_[k] = moving;
+        }
     }
     const ScoredMove* begin() const { return moves_.data(); }
     const ScoredMove* end() const { return moves_.data() + size_; }
