@@ -23,7 +23,7 @@ constexpr Card CardOfCode(int code) {
 }
 
 constexpr bool IsSameColor(int suitA, int suitB) {
-    return suitA % 2 == suitB % 2;
+    return ((suitA ^ suitB) & 1) == 0;
 }
 
 // An empty column takes a king; otherwise a card of the other colour one rank below the top.
@@ -31,7 +31,7 @@ constexpr bool FitsColumn(Card card, std::optional<Card> top) {
     if (!top) {
         return card.rank == kKing;
     }
-    return !IsSameColor(card.suit, top->suit) && card.rank == top->rank - 1;
+    return card.rank == top->rank - 1 && !IsSameColor(card.suit, top->suit);
 }
 
 // An empty foundation takes an ace; otherwise the next rank of the top card's suit.
@@ -39,7 +39,7 @@ constexpr bool FitsFoundation(Card card, std::optional<Card> top) {
     if (!top) {
         return card.rank == kAce;
     }
-    return card.suit == top->suit && card.rank == top->rank + 1;
+    return card.rank == top->rank + 1 && card.suit == top->suit;
 }
 
 enum class Pile { stock, waste, foundation, column };
