@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "audio/AudioComponents.h"
+#include "dialogs/DialogComponents.h"
 #include "dialogs/PickerComponents.h"
 #include "game/GameComponents.h"
 #include "settings/LocalizedText.h"
@@ -14,6 +15,7 @@ void RegisterComponents() {
     audio::RegisterAudioComponents();
     game::RegisterGameComponents();
     dialogs::RegisterPickerComponents();
+    dialogs::RegisterDialogComponents();
 }
 
 }  // namespace app

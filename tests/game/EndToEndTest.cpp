@@ -49,8 +49,7 @@ TEST_F(EndToEnd, AWinnableDealIsPlayedToTheWinThroughThePointer) {
     Restart();
     LoadToGame();
     app->RunFor(2);  // the services come up
-    TapElement("mBtnNewGame");
-    Settle();
+    DealNewGame();
     ASSERT_TRUE(game().isPlayingGame);
     EXPECT_EQ(Text("textScore"), "0");
     EXPECT_EQ(Text("textMove"), "0");

@@ -14,8 +14,8 @@
 
 #include "app/MainScene.h"
 #include "data/DataGameUser.h"
-#include "dealgen/DealLine.h"
 #include "data/Singletons.h"
+#include "dealgen/DealLine.h"
 #include "engine/Resources.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/Text.h"
@@ -31,6 +31,7 @@
 #include "remoteconfig/VexaSdkSettings.h"
 #include "settings/DataSetting.h"
 #include "support/TestEnv.h"
+#include "ui/VexaView.h"
 
 // The real main scene on a headless engine: the app controller, the loading screen and the game
 // screen from the shipped templates and deal files, the service stand-ins answering at once.
@@ -96,6 +97,23 @@ protected:
         ASSERT_NE(n, nullptr) << name;
         app->Tap(platform::HeadlessApp::ScreenPoint(*n));
         app->Step();
+    }
+    // A new classic deal as a player makes one: the new-game button, then the play button of the
+    // new-game dialog.
+    void DealNewGame() {
+        TapElement("mBtnNewGame");
+        PlayInNewGameDialog();
+    }
+    // Taps play in the new-game dialog once it has opened, and runs until the deal has landed.
+    void PlayInNewGameDialog() {
+        app->RunFor(0.5);
+        ui::VexaView* dialog = control().GetDialog("UITipGame");
+        ASSERT_NE(dialog, nullptr) << "the new-game dialog opened";
+        engine::Node* play = engine::Bind(dialog->node(), "btnPlay");
+        ASSERT_NE(play, nullptr);
+        app->Tap(platform::HeadlessApp::ScreenPoint(*play));
+        app->Step();
+        Settle();
     }
     // A screen point on the strip of `card` that no card above it covers.
     engine::Vec2 Grip(const table::UICard& card) {
@@ -225,7 +243,8 @@ protected:
     }
     void DealKnown() {
         const dealgen::Deal deal = KnownDeal();
-        data::DataGameUser::Instance()->SetLastGameIndex(std::vector<int32_t>(deal.order.begin(), deal.order.end()));
+        data::DataGameUser::Instance()->SetLastGameIndex(
+            std::vector<int32_t>(deal.order.begin(), deal.order.end()));
         game().ReplayGame();
         Settle();
     }

@@ -19,8 +19,7 @@ protected:
     GameScreen() { LoadToGame(); }
 
     void NewGame() {
-        TapElement("mBtnNewGame");
-        Settle();
+        DealNewGame();
         ASSERT_TRUE(game().isPlayingGame);
     }
     bool UndoEnabled() { return game().mBtnUndo->interactable(); }
@@ -206,7 +205,7 @@ TEST_F(GameScreen, TheRestoreHappensOnlyAtTheFirstShowing) {
 
 TEST_F(GameScreen, KeysGoThroughTheButtons) {
     app->Key('n');
-    Settle();
+    PlayInNewGameDialog();
     ASSERT_TRUE(game().isPlayingGame);
     const int stock = rule().deckSlot->Count();
     app->Key(' ');

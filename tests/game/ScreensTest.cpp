@@ -23,8 +23,7 @@ protected:
 
     void Deal() {
         LoadToGame();
-        TapElement("mBtnNewGame");
-        Settle();
+        DealNewGame();
         ASSERT_TRUE(game().isPlayingGame);
         DealKnown();
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,11 +36,6 @@ std::vector<std::string> TemplateNames() {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-bool ParsesAsJson(const std::string& name) {
-    std::ifstream in(fs::path(KLONDIKE_ASSETS_DIR) / "Prefabs" / (name + ".json"));
-    return nlohmann::json::accept(in);
 }
 
 std::string PathOf(const engine::Node* node, const engine::Node* root) {
@@ -162,9 +155,6 @@ protected:
 
 TEST_P(TextFitTest, EveryTextFitsInEveryLanguage) {
     ASSERT_TRUE(platform::SharedFonts().Available()) << "the game's fonts are not installed";
-    if (!ParsesAsJson(GetParam())) {
-        GTEST_SKIP() << "not a template (the malformed file of the template tests)";
-    }
     root_ = engine::Instantiate("Prefabs/" + GetParam(), layer_);
     ASSERT_NE(root_, nullptr);
     app.Step();  // layout groups place their children
