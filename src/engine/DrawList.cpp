@@ -47,14 +47,13 @@ void DrawContext::DrawImage(const Rect& local, const std::string& image, Color c
     }
 }
 
-void DrawContext::DrawText(Vec2 localTopLeft, const std::string& text, float fontUnits, Color color) {
+void DrawContext::DrawText(Vec2 localTopLeft, Vec2 size, const std::string& text, float fontUnits,
+                           float layoutScale, Color color) {
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
-    const float ppu = PixelsPerUnit();
-    cmd.fontPixels = fontUnits * ppu;
-    const float w = text_.Width(text, cmd.fontPixels) / ppu;
-    const float h = text_.LineHeight(cmd.fontPixels) / ppu;
-    Quad(cmd, {localTopLeft.x, localTopLeft.y - h, w, h});
+    cmd.fontPixels = fontUnits * layoutScale;
+    cmd.textScale = layoutScale > 0 ? PixelsPerUnit() / layoutScale : 1;
+    Quad(cmd, {localTopLeft.x, localTopLeft.y - size.y, size.x, size.y});
     cmd.text = text;
     cmd.color = color;
     cmd.color.a *= alpha;

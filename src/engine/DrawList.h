@@ -21,6 +21,9 @@ struct DrawCommand {
     // Text: one run of one style, drawn from corners[0] (top-left of its line box).
     std::string text;
     float fontPixels = 0;
+    // Drawn pixels per pixel of the run's font size: a scaled node scales its laid-out glyphs
+    // instead of asking for another font size.
+    float textScale = 1;
     bool clipped = false;
     Rect clip;  // screen pixels, x/y is the top-left corner
 };
@@ -60,7 +63,10 @@ public:
 
     void FillRect(const Rect& local, Color color);
     void DrawImage(const Rect& local, const std::string& image, Color color, Rect uv = {0, 0, 1, 1});
-    void DrawText(Vec2 localTopLeft, const std::string& text, float fontUnits, Color color);
+    // A laid-out run of `size` (width, line box) in the node's units, measured at `fontUnits`
+    // times `layoutScale` pixels.
+    void DrawText(Vec2 localTopLeft, Vec2 size, const std::string& text, float fontUnits, float layoutScale,
+                  Color color);
     TextMeasurer& text() { return text_; }
     // Pixels per unit of the current node (for font sizes).
     float PixelsPerUnit() const;

@@ -157,4 +157,52 @@ TEST_F(TextTest, DrawsAShrunkTextAtItsFittedSize) {
     EXPECT_FLOAT_EQ(cmds[1].fontPixels, 48);
 }
 
+// Counts what the text asks its measurer.
+class CountingMeasurer : public engine::FixedTextMeasurer {
+public:
+    float Width(const std::string& utf8, float fontPixels) override {
+        ++calls;
+        return FixedTextMeasurer::Width(utf8, fontPixels);
+    }
+    float LineHeight(float fontPixels) override {
+        ++calls;
+        return FixedTextMeasurer::LineHeight(fontPixels);
+    }
+    int calls = 0;
+};
+
+TEST_F(TextTest, IsLaidOutOncePerChangeOfTextOrBox) {
+    auto owned = std::make_unique<CountingMeasurer>();
+    CountingMeasurer& counting = *owned;
+    w.app.platform().SetTextMeasurer(std::move(owned));
+    engine::Text* t = Label("aa bb cc", 20, {60, 100});
+    EXPECT_EQ(TextCommands().size(), 2u);
+    EXPECT_GT(counting.calls, 0);
+
+    counting.calls = 0;
+    engine::MarkSceneDirty();
+    EXPECT_EQ(TextCommands().size(), 2u);
+    EXPECT_EQ(counting.calls, 0) << "a redraw of an unchanged text measures nothing";
+
+    t->node()->SetSizeDelta({54, 100});
+    EXPECT_EQ(TextCommands().size(), 3u) << "a narrower box wraps again";
+    counting.calls = 0;
+    t->SetText("aa");
+    EXPECT_EQ(TextCommands().size(), 1u);
+    EXPECT_GT(counting.calls, 0);
+}
+
+TEST_F(TextTest, AScaledNodeScalesItsRunsInsteadOfChangingTheFontSize) {
+    engine::Text* t = Label("aa bb", 20, {200, 100});
+    const auto upright = TextCommands();
+    ASSERT_EQ(upright.size(), 1u);
+    t->node()->SetScale({0.5f, 0.5f});
+    const auto scaled = TextCommands();
+    ASSERT_EQ(scaled.size(), 1u);
+    EXPECT_FLOAT_EQ(scaled[0].fontPixels, 20);
+    EXPECT_FLOAT_EQ(scaled[0].textScale, 0.5f);
+    EXPECT_NEAR(scaled[0].corners[1].x - scaled[0].corners[0].x,
+                (upright[0].corners[1].x - upright[0].corners[0].x) / 2, 1e-3);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -49,17 +50,22 @@ VerticalAlign ReadVertical(const std::string& s, VerticalAlign fallback) {
 
 }  // namespace
 
+void Text::Relayout() {
+    layout_.reset();
+    MarkSceneDirty();
+}
+
 void Text::SetText(std::string text) {
     if (text_ != text) {
         text_ = std::move(text);
-        MarkSceneDirty();
+        Relayout();
     }
 }
 
 void Text::SetFontSize(float size) {
     if (fontSize_ != size) {
         fontSize_ = size;
-        MarkSceneDirty();
+        Relayout();
     }
 }
 
@@ -67,35 +73,35 @@ void Text::SetAlignment(HorizontalAlign h, VerticalAlign v) {
     if (horizontal_ != h || vertical_ != v) {
         horizontal_ = h;
         vertical_ = v;
-        MarkSceneDirty();
+        Relayout();
     }
 }
 
 void Text::SetWrap(bool wrap) {
     if (wrap_ != wrap) {
         wrap_ = wrap;
-        MarkSceneDirty();
+        Relayout();
     }
 }
 
 void Text::SetRichText(bool rich) {
     if (richText_ != rich) {
         richText_ = rich;
-        MarkSceneDirty();
+        Relayout();
     }
 }
 
 void Text::SetLineSpacing(float spacing) {
     if (lineSpacing_ != spacing) {
         lineSpacing_ = spacing;
-        MarkSceneDirty();
+        Relayout();
     }
 }
 
 void Text::SetMinFontSize(float size) {
     if (minFontSize_ != size) {
         minFontSize_ = size;
-        MarkSceneDirty();
+        Relayout();
     }
 }
 
@@ -122,7 +128,8 @@ float Text::PreferredHeight() const {
 
 float Text::PreferredWidth(TextMeasurer& measurer) const {
     float widest = 0;
-    for (const TextLine& line : LayoutText(Runs(fontSize_), fontSize_, 0, lineSpacing_, measurer)) {
+    ScaledTextMeasurer scaled(measurer, CanvasScale());
+    for (const TextLine& line : LayoutText(Runs(fontSize_), fontSize_, 0, lineSpacing_, scaled)) {
         widest = std::max(widest, line.width);
     }
     return widest;
@@ -136,8 +143,25 @@ float Text::PreferredHeight(TextMeasurer& measurer) const {
     return height;
 }
 
-std::vector<TextLine> Text::Lines(TextMeasurer& measurer) const {
-    return LinesAt(FittedFontSize(measurer), measurer);
+float Text::CanvasScale() const {
+    for (const Node* n = node(); n; n = n->parent()) {
+        if (const auto* canvas = n->GetComponent<Canvas>()) {
+            return canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+        }
+    }
+    return 1;
+}
+
+const std::vector<TextLine>& Text::Lines(TextMeasurer& measurer) const {
+    const float scale = CanvasScale();
+    const Vec2 box = node() ? node()->Size() : Vec2{};
+    if (!layout_ || layout_->measurer != &measurer || layout_->scale != scale || layout_->box != box ||
+        layout_->color != color()) {
+        ScaledTextMeasurer scaled(measurer, scale);
+        TextMeasurer& m = scale == 1 ? measurer : scaled;
+        layout_ = Layout{&measurer, scale, box, color(), LinesAt(FittedFontSize(m), m)};
+    }
+    return layout_->lines;
 }
 
 std::vector<TextLine> Text::LinesAt(float size, TextMeasurer& measurer) const {
@@ -211,7 +235,8 @@ void Text::Draw(DrawContext& ctx) const {
         return;
     }
     const Rect rect = node()->LocalRect();
-    const std::vector<TextLine> lines = Lines(ctx.text());
+    const float scale = CanvasScale();
+    const std::vector<TextLine>& lines = Lines(ctx.text());
     float total = 0;
     for (const TextLine& line : lines) {
         total += line.height;
@@ -232,9 +257,8 @@ void Text::Draw(DrawContext& ctx) const {
         }
         for (const PlacedRun& run : line.runs) {
             // Runs of a smaller size sit on the line's bottom, as on a shared baseline.
-            const float runHeight = ctx.text().LineHeight(run.size) * lineSpacing_;
-            ctx.DrawText({left + run.x, top - (line.height - runHeight)}, run.text, run.size,
-                         Multiply(run.color, tinted));
+            ctx.DrawText({left + run.x, top - (line.height - run.height * lineSpacing_)},
+                         {run.width, run.height}, run.text, run.size, scale, Multiply(run.color, tinted));
         }
         top -= line.height;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,12 @@ public:
     float PreferredWidth(TextMeasurer& measurer) const;
     float PreferredHeight(TextMeasurer& measurer) const;
 
-    // Lines as they are drawn inside the current rect, at the fitted size.
-    std::vector<TextLine> Lines(TextMeasurer& measurer) const;
+    // Lines as they are drawn inside the current rect, at the fitted size, measured at the pixel
+    // size of the canvas the text is on. Laid out once per change of text, style, colour, box,
+    // canvas scale or measurer.
+    const std::vector<TextLine>& Lines(TextMeasurer& measurer) const;
+    // Pixels per layout unit of the canvas the text is on (1 off any canvas).
+    float CanvasScale() const;
     // The size the text is drawn at: the font size, or for a text that may shrink the largest
     // whole size down to minFontSize at which it fits (minFontSize when none does).
     float FittedFontSize(TextMeasurer& measurer) const;
@@ -58,6 +63,15 @@ public:
     void Draw(DrawContext& ctx) const override;
 
 private:
+    struct Layout {
+        const TextMeasurer* measurer = nullptr;
+        float scale = 0;
+        Vec2 box;
+        Color color;
+        std::vector<TextLine> lines;
+    };
+
+    void Relayout();
     // Runs at `size` in place of the font size; mark-up sizes scale with it.
     std::vector<TextRun> Runs(float size) const;
     std::vector<TextLine> LinesAt(float size, TextMeasurer& measurer) const;
@@ -71,6 +85,7 @@ private:
     bool richText_ = true;
     float lineSpacing_ = 1;
     float minFontSize_ = 0;
+    mutable std::optional<Layout> layout_;
 };
 
 }  // namespace engine

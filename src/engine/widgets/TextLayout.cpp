@@ -101,47 +101,78 @@ public:
     }
 
 private:
-    float Width(const std::vector<Char>& chars) const {
+    using CharIt = std::vector<Char>::const_iterator;
+
+    float Width(CharIt begin, CharIt end) const {
         float w = 0;
-        for (size_t i = 0; i < chars.size();) {
+        while (begin != end) {
             std::string piece;
-            const size_t run = chars[i].run;
-            for (; i < chars.size() && chars[i].run == run; ++i) {
-                piece += chars[i].bytes;
+            const size_t run = begin->run;
+            for (; begin != end && begin->run == run; ++begin) {
+                piece += begin->bytes;
             }
             w += m_.Width(piece, runs_[run].size);
         }
         return w;
     }
+    float Width(const std::vector<Char>& chars) const { return Width(chars.begin(), chars.end()); }
 
-    bool Fits(float width) const { return maxWidth_ <= 0 || width <= maxWidth_ * 1.0001f + 0.01f; }
+    bool Fits(float width) const { return width <= maxWidth_ * 1.0001f + 0.01f; }
 
-    void AddWord(const std::vector<Char>& chars, size_t begin, size_t end) {
-        std::vector<Char> word(chars.begin() + static_cast<long>(begin),
-                               chars.begin() + static_cast<long>(end));
+    // Whether the line with `word` appended fits, and its width when it does. The pieces added
+    // since the last measurement are measured on their own; only near the limit, where kerning
+    // and rounding between pieces could decide, is the whole line measured again.
+    bool FitsWith(const std::vector<Char>& word, float& width) const {
+        std::vector<Char> pending(line_.begin() + static_cast<long>(measured_), line_.end());
+        pending.insert(pending.end(), word.begin(), word.end());
+        width = lineWidth_ + Width(pending);
+        if (width < maxWidth_ * 0.9f) {
+            return true;
+        }
+        if (width > maxWidth_ * 1.1f + 1) {
+            return false;
+        }
         std::vector<Char> joined = line_;
         joined.insert(joined.end(), word.begin(), word.end());
-        if (Fits(Width(joined))) {
-            line_ = std::move(joined);
+        width = Width(joined);
+        return Fits(width);
+    }
+
+    void Append(const std::vector<Char>& word, float width) {
+        line_.insert(line_.end(), word.begin(), word.end());
+        measured_ = line_.size();
+        lineWidth_ = width;
+    }
+
+    void AddWord(const std::vector<Char>& chars, size_t begin, size_t end) {
+        const std::vector<Char> word(chars.begin() + static_cast<long>(begin),
+                                     chars.begin() + static_cast<long>(end));
+        // Without wrapping nothing is measured until the line is placed.
+        if (maxWidth_ <= 0) {
+            line_.insert(line_.end(), word.begin(), word.end());
+            return;
+        }
+        float width = 0;
+        if (FitsWith(word, width)) {
+            Append(word, width);
             return;
         }
         if (HasVisible(line_)) {
             Wrap();
-            if (Fits(Width(word))) {
-                line_ = std::move(word);
+            width = Width(word);
+            if (Fits(width)) {
+                Append(word, width);
                 return;
             }
         }
         // A word wider than a line: as many characters per line as fit, at least one.
-        for (Char& c : word) {
-            std::vector<Char> next = line_;
-            next.push_back(c);
-            if (!Fits(Width(next)) && HasVisible(line_)) {
+        for (const Char& c : word) {
+            if (!FitsWith({c}, width) && HasVisible(line_)) {
                 cut_ = true;
                 Wrap();
-                next = {c};
+                width = Width({c});
             }
-            line_ = std::move(next);
+            Append({c}, width);
         }
     }
 
@@ -179,13 +210,16 @@ private:
             placed.x = out.width;
             placed.width = m_.Width(placed.text, placed.size);
             out.width += placed.width;
-            height = std::max(height, m_.LineHeight(placed.size));
+            placed.height = m_.LineHeight(placed.size);
+            height = std::max(height, placed.height);
             out.runs.push_back(std::move(placed));
         }
         out.height = height * lineSpacing_;
         out.cutWord = std::exchange(cut_, false);
         lines_.push_back(std::move(out));
         line_.clear();
+        measured_ = 0;
+        lineWidth_ = 0;
     }
 
     const std::vector<TextRun>& runs_;
@@ -194,6 +228,9 @@ private:
     float lineSpacing_;
     TextMeasurer& m_;
     std::vector<Char> line_;
+    // line_[0, measured_) is lineWidth_ wide.
+    size_t measured_ = 0;
+    float lineWidth_ = 0;
     std::vector<TextLine> lines_;
     bool wrapped_ = false;
     bool cut_ = false;

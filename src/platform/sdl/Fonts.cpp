@@ -210,7 +210,17 @@ float TtfTextMeasurer::Width(const std::string& utf8, float fontPixels) {
     if (!fonts_.Available()) {
         return engine::FixedTextMeasurer().Width(utf8, fontPixels);
     }
-    return fonts_.Width(utf8, FontPixels(fontPixels));
+    const int pixels = FontPixels(fontPixels);
+    std::string key = std::to_string(pixels) + ':' + utf8;
+    if (auto it = widths_.find(key); it != widths_.end()) {
+        return it->second;
+    }
+    if (widths_.size() >= kMaxKeptWidths) {
+        widths_.clear();
+    }
+    const float width = fonts_.Width(utf8, pixels);
+    widths_.emplace(std::move(key), width);
+    return width;
 }
 
 float TtfTextMeasurer::LineHeight(float fontPixels) {

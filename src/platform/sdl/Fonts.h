@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -64,15 +65,20 @@ private:
 // Process-wide fonts shared by the window, the PNG renderer and the text measurer.
 FontSet& SharedFonts();
 
-// Text metrics from the same fonts and per-character choice as the renderer.
+// Text metrics from the same fonts and per-character choice as the renderer. Widths are kept:
+// line breaking asks for the same words and characters again and again.
 class TtfTextMeasurer : public engine::TextMeasurer {
 public:
+    // Widths kept at most; past it they are all dropped.
+    static constexpr size_t kMaxKeptWidths = 8192;
+
     explicit TtfTextMeasurer(FontSet& fonts = SharedFonts()) : fonts_(fonts) {}
     float Width(const std::string& utf8, float fontPixels) override;
     float LineHeight(float fontPixels) override;
 
 private:
     FontSet& fonts_;
+    std::unordered_map<std::string, float> widths_;  // key: pixel size, ':', text
 };
 
 // Font sizes are whole pixels; at least one.

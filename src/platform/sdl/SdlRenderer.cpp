@@ -148,11 +148,12 @@ void SdlRenderer::DrawText(const engine::DrawCommand& cmd) {
     if (!run) {
         return;
     }
-    // The run keeps its own pixel size along the quad's directions, so a box measured with
-    // other metrics neither stretches nor squeezes the glyphs.
+    // The run keeps its own pixel size, times the node's scale, along the quad's directions, so
+    // a box measured with other metrics neither stretches nor squeezes the glyphs.
     const engine::Vec2 origin = cmd.corners[0];
-    const engine::Vec2 across = Unit(cmd.corners[1] - origin, {1, 0}) * static_cast<float>(run->w);
-    const engine::Vec2 down = Unit(cmd.corners[3] - origin, {0, 1}) * static_cast<float>(run->h);
+    const float scale = cmd.textScale;
+    const engine::Vec2 across = Unit(cmd.corners[1] - origin, {1, 0}) * (static_cast<float>(run->w) * scale);
+    const engine::Vec2 down = Unit(cmd.corners[3] - origin, {0, 1}) * (static_cast<float>(run->h) * scale);
     const engine::Vec2 corners[4] = {origin, origin + across, origin + across + down, origin + down};
     Quad(corners, cmd.color, run->texture, {0, 0, 1, 1});
 }
