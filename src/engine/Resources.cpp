@@ -38,10 +38,12 @@ std::unique_ptr<Resources>& Slot() {
 
 }  // namespace
 
-Resources::Resources(std::string assetsDir, std::string dataDir, std::string persistentDir)
+Resources::Resources(std::string assetsDir, std::string dataDir, std::string persistentDir,
+                     std::string artDir)
     : assetsDir_(std::move(assetsDir)),
       dataDir_(std::move(dataDir)),
-      persistentDir_(std::move(persistentDir)) {}
+      persistentDir_(std::move(persistentDir)),
+      artDir_(std::move(artDir)) {}
 
 void Resources::AddAssetsDir(std::string dir) {
     if (std::find(moreAssetsDirs_.begin(), moreAssetsDirs_.end(), dir) == moreAssetsDirs_.end()) {
@@ -50,7 +52,7 @@ void Resources::AddAssetsDir(std::string dir) {
 }
 
 std::vector<std::string> Resources::PackagedDirs() const {
-    std::vector<std::string> dirs{assetsDir_};
+    std::vector<std::string> dirs{assetsDir_, artDir_};
     dirs.insert(dirs.end(), moreAssetsDirs_.begin(), moreAssetsDirs_.end());
     return dirs;
 }
@@ -78,10 +80,10 @@ std::optional<std::string> Resources::FindImage(const std::string& name) const {
     std::vector<std::string> dirs = PackagedDirs();
     dirs.push_back(dataDir_);
     for (const std::string& dir : dirs) {
+        if (IsFile(fs::path(dir) / path)) {
+            return (fs::path(dir) / path).string();
+        }
         if (hasExtension) {
-            if (IsFile(fs::path(dir) / path)) {
-                return (fs::path(dir) / path).string();
-            }
             continue;
         }
         for (const char* ext : {".png", ".jpg"}) {

@@ -7,8 +7,8 @@
 
 namespace table {
 
-// Where card faces and backs come from. The theme resources fill these in; until then the
-// defaults draw plain faces (a white card with the rank and suit as text) and plain backs.
+// Where card faces and backs come from: the theme resources (the sprite pool's layouts and rank
+// pictures); tests may put others in.
 struct CardTheme {
     // A face layout for a front theme index under `parent`: named "CardFront_NN(Clone)", with one
     // child per suit object name (see Suit2ObjectName), each holding a picture "Suit_Number".
@@ -18,12 +18,10 @@ struct CardTheme {
     // Rank pictures: the plain set, and the set coloured by the suit.
     std::function<std::string(int rank)> GetRankImageByRank1;
     std::function<std::string(int rank, int suit)> GetRankImageByRank2;
-    // Writes the rank and suit on a face drawn without pictures; empty for real artwork.
-    std::function<void(engine::Node* suitObject, int rank, int suit)> labelFace;
 };
 
 CardTheme& GetCardTheme();
-// Puts the drawn placeholders back.
+// Puts the theme resources back.
 void ResetCardTheme();
 
 // The face layout's object name of a front theme index: "CardFront_" + two digits + "(Clone)".

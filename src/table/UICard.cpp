@@ -109,9 +109,6 @@ void UICard::SetSkinFront() {
             image->SetSprite(sprite);
         }
     }
-    if (theme.labelFace) {
-        theme.labelFace(suitObject, rank, suit);
-    }
 }
 
 void UICard::SetSkinBack() {

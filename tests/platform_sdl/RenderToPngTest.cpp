@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -259,3 +260,56 @@ TEST_F(PngTest, NothingToRenderOrNowhereToWriteFails) {
 }
 
 }  // namespace
+
+TEST_F(PngTest, APictureDrawnSmallerIsAveragedAndDecodedOnceForEveryRenderer) {
+    // One-pixel black and white stripes: drawn at half size, every pixel is their average, where
+    // sampling would give pure black or pure white.
+    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int x = 0; x < 64; x += 2) {
+        SDL_Rect column{x, 0, 1, 64};
+        SDL_FillRect(stripes, &column, SDL_MapRGB(stripes->format, 255, 255, 255));
+    }
+    ASSERT_EQ(IMG_SavePNG(stripes, File("stripes.png").c_str()), 0);
+    SDL_FreeSurface(stripes);
+
+    DrawList list;
+    list.screenSize = {100, 100};
+    DrawCommand half = Quad(DrawCommand::Kind::Image, 10, 10, 32, 32, Color::White());
+    half.image = File("stripes.png");
+    // A nine-slice piece of the same picture (part of it, smaller than it is).
+    DrawCommand piece = Quad(DrawCommand::Kind::Image, 50, 10, 16, 16, Color::White());
+    piece.image = half.image;
+    piece.uv = {0, 0, 0.5f, 0.5f};
+    list.commands = {half, piece};
+    const size_t decodesBefore = platform::SharedPictures().decodes();
+    SDL_Surface* frame = RenderAndLoad(list);
+    ASSERT_NE(frame, nullptr);
+    for (const auto& [x, y] : {std::pair{12, 12}, std::pair{25, 30}, std::pair{40, 40}, std::pair{55, 15}}) {
+        EXPECT_NEAR(At(frame, x, y).g, 128, 12) << x << "," << y;
+    }
+    SDL_FreeSurface(frame);
+    frame = RenderAndLoad(list);
+    SDL_FreeSurface(frame);
+    EXPECT_EQ(platform::SharedPictures().decodes(), decodesBefore + 1)
+        << "two frames, two renderers, one decode";
+}
+
+TEST_F(PngTest, AnUnreadablePictureIsLoggedAndDrawsNothing) {
+    LogCapture log;
+    {
+        std::FILE* f = std::fopen(File("broken.png").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("\x89PNG\r\n\x1a\n but nothing after", f);
+        std::fclose(f);
+    }
+    DrawList list;
+    list.screenSize = {32, 32};
+    DrawCommand broken = Quad(DrawCommand::Kind::Image, 0, 0, 32, 32, Color::White());
+    broken.image = File("broken.png");
+    list.commands = {broken};
+    SDL_Surface* frame = RenderAndLoad(list);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Ink(frame, 0, 0, 32, 32), 0);
+    EXPECT_TRUE(log.Contains("picture unreadable"));
+    SDL_FreeSurface(frame);
+}

@@ -95,7 +95,7 @@ TEST_F(CardViewTest, TheFrontThemeChoosesTheRankPictures) {
     const struct {
         int front;
         const char* sprite;
-    } cases[] = {{2, "plain_9"}, {3, "red_9"}, {4, "red_9"}, {1, "plain_9"}};
+    } cases[] = {{2, "plain_9"}, {3, "red_9"}, {1, "plain_9"}};
     for (const auto& c : cases) {
         settings::DataSetting::Instance()->SetThemeCardFront(c.front);
         table::UICard& card = Card("9h");

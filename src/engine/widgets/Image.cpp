@@ -18,6 +18,22 @@ void Image::SetSprite(std::string name) {
 void Image::Load(const nlohmann::json& f) {
     Graphic::Load(f);
     preserveAspect = f.value("preserveAspect", preserveAspect);
+    const std::string kind = f.value("imageType", std::string());
+    if (kind == "sliced") {
+        type = Type::Sliced;
+    } else if (kind == "tiled") {
+        type = Type::Tiled;
+    } else if (kind == "simple") {
+        type = Type::Simple;
+    }
+    if (const auto it = f.find("border"); it != f.end() && it->is_array() && it->size() == 4) {
+        const auto side = [&](int i) { return (*it)[i].is_number() ? (*it)[i].get<float>() : 0.0f; };
+        border = {side(0), side(1), side(2), side(3)};
+    }
+    fillCenter = f.value("fillCenter", fillCenter);
+    if (const auto it = f.find("pixelsPerUnit"); it != f.end() && it->is_number() && it->get<float>() > 0) {
+        pixelsPerUnit = it->get<float>();
+    }
     SetSprite(f.value("sprite", sprite_));
 }
 
@@ -42,8 +58,17 @@ void Image::Draw(DrawContext& ctx) const {
     const Rect rect = node()->LocalRect();
     if (sprite_.empty()) {
         ctx.FillRect(rect, DrawColor());
-    } else {
+        return;
+    }
+    const auto size = type == Type::Simple ? std::nullopt : ImageSize(sprite_);
+    if (!size) {
         ctx.DrawImage(PictureRect(rect), sprite_, DrawColor());
+        return;
+    }
+    const auto pieces = type == Type::Sliced ? SlicedPieces(rect, *size, border, pixelsPerUnit, fillCenter)
+                                             : TiledPieces(rect, *size, pixelsPerUnit);
+    for (const ImagePiece& piece : pieces) {
+        ctx.DrawImage(piece.rect, sprite_, DrawColor(), piece.uv);
     }
 }
 

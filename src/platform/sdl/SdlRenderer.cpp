@@ -1,12 +1,9 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
 
 namespace platform {
 namespace {
@@ -26,13 +23,12 @@ engine::Vec2 Unit(engine::Vec2 v, engine::Vec2 otherwise) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts, PictureCache& pictures)
+    : renderer_(renderer), fonts_(fonts), pictures_(pictures) {}
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [name, texture] : pictures_) {
-        if (texture) {
-            SDL_DestroyTexture(texture);
-        }
+    for (auto& [key, entry] : textures_) {
+        SDL_DestroyTexture(entry.texture);
     }
     for (auto& [key, entry] : text_) {
         SDL_DestroyTexture(entry.first.texture);
@@ -58,9 +54,7 @@ void SdlRenderer::DrawOne(const engine::DrawCommand& cmd) {
             Quad(cmd.corners, cmd.color, nullptr, {0, 0, 1, 1});
             break;
         case engine::DrawCommand::Kind::Image:
-            if (SDL_Texture* texture = Picture(cmd.image)) {
-                Quad(cmd.corners, cmd.color, texture, cmd.uv);
-            }
+            DrawPicture(cmd);
             break;
         case engine::DrawCommand::Kind::Text:
             DrawText(cmd);
@@ -97,23 +91,68 @@ void SdlRenderer::Quad(const engine::Vec2 (&corners)[4], engine::Color color, SD
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 
-SDL_Texture* SdlRenderer::Picture(const std::string& name) {
-    if (auto it = pictures_.find(name); it != pictures_.end()) {
-        return it->second;
+void SdlRenderer::DrawPicture(const engine::DrawCommand& cmd) {
+    const SurfacePtr source = pictures_.Get(cmd.image);
+    if (!source) {
+        return;
     }
-    SDL_Texture* texture = nullptr;
-    if (const auto path = engine::GetResources().FindImage(name)) {
-        texture = IMG_LoadTexture(renderer_, path->c_str());
-        if (!texture) {
-            engine::LogError("picture unreadable: " + name + " (" + IMG_GetError() + ")");
+    const engine::Vec2* c = cmd.corners;
+    const float w = (c[1] - c[0]).Length();
+    const float h = (c[3] - c[0]).Length();
+    const float needW = cmd.uv.w > 0 ? w / cmd.uv.w : w;
+    const float needH = cmd.uv.h > 0 ? h / cmd.uv.h : h;
+    PictureKey key{cmd.image, 0, 0};
+    const bool whole = cmd.uv == engine::Rect{0, 0, 1, 1};
+    const bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f;
+    const float sourceAspect = static_cast<float>(source->w) / static_cast<float>(source->h);
+    const bool ownShape = h > 0 && std::fabs(w / h - sourceAspect) < 0.02f * sourceAspect;
+    if (whole && upright && ownShape && w < 0.97f * static_cast<float>(source->w) && w >= 1 && h >= 1) {
+        key.w = static_cast<int>(std::lround(w));
+        key.h = static_cast<int>(std::lround(h));
+    } else if (needW < 0.75f * static_cast<float>(source->w) &&
+               needH < 0.75f * static_cast<float>(source->h)) {
+        // The smallest halved level still at least as large as drawn.
+        int lw = source->w;
+        int lh = source->h;
+        while (static_cast<float>(lw) / 2 >= needW && static_cast<float>(lh) / 2 >= needH && lw > 1 &&
+               lh > 1) {
+            lw = (lw + 1) / 2;
+            lh = (lh + 1) / 2;
         }
-    } else {
-        engine::LogError("picture missing: " + name);
+        if (lw != source->w) {
+            key.w = lw;
+            key.h = lh;
+        }
     }
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (SDL_Texture* texture = Picture(key, source.get())) {
+        Quad(cmd.corners, cmd.color, texture, cmd.uv);
     }
-    pictures_[name] = texture;
+}
+
+SDL_Texture* SdlRenderer::Picture(const PictureKey& key, SDL_Surface* source) {
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        textureOrder_.splice(textureOrder_.begin(), textureOrder_, it->second.order);
+        return it->second.texture;
+    }
+    SurfacePtr scaled = key.w > 0 ? Resample(source, key.w, key.h) : nullptr;
+    SDL_Surface* pixels = scaled ? scaled.get() : source;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (!texture) {
+        engine::LogError("picture not drawable: " + key.name + " (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const size_t bytes = static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h) * 4;
+    while (textureBytes_ + bytes > kTextureBudget && !textureOrder_.empty()) {
+        auto oldest = textures_.find(textureOrder_.back());
+        textureBytes_ -= oldest->second.bytes;
+        SDL_DestroyTexture(oldest->second.texture);
+        textures_.erase(oldest);
+        textureOrder_.pop_back();
+    }
+    textureOrder_.push_front(key);
+    textures_[key] = {texture, bytes, textureOrder_.begin()};
+    textureBytes_ += bytes;
     return texture;
 }
 

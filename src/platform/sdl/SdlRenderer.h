@@ -6,22 +6,29 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/DrawList.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/PictureCache.h"
 
 namespace platform {
 
 // Draws a draw list on an SDL renderer (a window's or a software one): every quad goes through
 // SDL_RenderGeometry, so rotated and scaled pictures, colour tints and alpha come out the same
-// on both. Pictures are loaded by resource name and kept; text runs are kept as textures.
+// on both. Pictures come decoded from the shared cache; a picture drawn smaller than it is gets
+// a copy resampled to the size it is drawn at (or a halved level while its shape animates), so
+// that it stays sharp and costs a plain copy. Text runs are kept as textures.
 class SdlRenderer {
 public:
     // Text textures kept at most; the least recently drawn go first.
     static constexpr size_t kMaxTextTextures = 512;
+    // Picture textures kept at most, in bytes; the least recently drawn go first.
+    static constexpr size_t kTextureBudget = 192u << 20;
 
-    SdlRenderer(SDL_Renderer* renderer, FontSet& fonts = SharedFonts());
+    SdlRenderer(SDL_Renderer* renderer, FontSet& fonts = SharedFonts(),
+                PictureCache& pictures = SharedPictures());
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -30,6 +37,7 @@ public:
     void Draw(const engine::DrawList& list);
 
     size_t textTextureCount() const { return text_.size(); }
+    size_t pictureTextureCount() const { return textures_.size(); }
 
 private:
     struct TextTexture {
@@ -38,18 +46,35 @@ private:
         int h = 0;
     };
     using TextKey = std::pair<std::string, int>;
+    // A picture at its own size (0 x 0) or resampled to w x h.
+    struct PictureKey {
+        std::string name;
+        int w = 0;
+        int h = 0;
+        bool operator<(const PictureKey& o) const {
+            return std::tie(name, w, h) < std::tie(o.name, o.w, o.h);
+        }
+    };
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        std::list<PictureKey>::iterator order;
+    };
 
     void DrawOne(const engine::DrawCommand& cmd);
+    void DrawPicture(const engine::DrawCommand& cmd);
     void DrawText(const engine::DrawCommand& cmd);
     void Clip(const engine::DrawCommand& cmd);
     void Quad(const engine::Vec2 (&corners)[4], engine::Color color, SDL_Texture* texture, engine::Rect uv);
-    SDL_Texture* Picture(const std::string& name);
+    SDL_Texture* Picture(const PictureKey& key, SDL_Surface* source);
     const TextTexture* Text(const std::string& text, int pixels);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
-    // A missing picture is kept as null, so that it is reported once.
-    std::unordered_map<std::string, SDL_Texture*> pictures_;
+    PictureCache& pictures_;
+    std::list<PictureKey> textureOrder_;  // most recently drawn first
+    std::map<PictureKey, PictureTexture> textures_;
+    size_t textureBytes_ = 0;
     std::list<TextKey> textOrder_;  // most recently drawn first
     std::map<TextKey, std::pair<TextTexture, std::list<TextKey>::iterator>> text_;
 };

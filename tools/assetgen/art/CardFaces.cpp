@@ -1,0 +1,257 @@
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "assetgen/art/CardLook.h"
+#include "assetgen/art/Names.h"
+
+namespace art {
+namespace {
+
+constexpr Suit kSuits[] = {Suit::Spade, Suit::Heart, Suit::Club, Suit::Diamond};
+
+int Px(double units) {
+    return static_cast<int>(std::lround(units * kCardScale));
+}
+
+void FacePaper(cairo_t* cr, const FaceStyle& style, int w, int h) {
+    const double r = 7 * kCardScale;
+    RoundedRect(cr, 1, 1, w - 2, h - 2, r);
+    VerticalGradient(cr, 0, h, style.paperTop, style.paperBottom);
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.edge);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    if (style.index == 2) {
+        // A fine inner rule in old gold.
+        RoundedRect(cr, 7, 7, w - 14, h - 14, r - 5);
+        SetColor(cr, Hex(0xC9A55A, 0.55));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    if (style.index == 3) {
+        // A soft blue wash along the bottom.
+        RoundedRect(cr, 2, 2, w - 4, h - 4, r - 1);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, h * 0.55, 0, h);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.86, 0.91, 0.98, 0);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.86, 0.91, 0.98, 0.9);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+}
+
+// A rank fitted into the picture against its left edge: the ink keeps its proportions and
+// fills the height, or the width when it is wider.
+void FittedText(cairo_t* cr, const std::string& text, Font font, double w, double h, double margin) {
+    SelectFont(cr, font, 100);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    const double scale = std::min((h - 2 * margin) / e.height, (w - 2 * margin) / e.width);
+    SelectFont(cr, font, 100 * scale);
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_move_to(cr, margin - e.x_bearing, h / 2 - e.y_bearing - e.height / 2);
+    cairo_text_path(cr, text.c_str());
+    cairo_fill(cr);
+}
+
+Font RankFont(int rank, bool serif) {
+    if (rank == 10) {
+        return serif ? Font::SerifCondensed : Font::SansCondensed;
+    }
+    return serif ? Font::Serif : Font::Sans;
+}
+
+void WriteRankLetters(const std::filesystem::path& ui) {
+    for (int rank = 1; rank <= 13; ++rank) {
+        Picture p(Px(kRankBox.w), Px(kRankBox.h));
+        SetColor(p.cr(), {1, 1, 1, 1});
+        FittedText(p.cr(), RankText(rank), RankFont(rank, false), p.w(), p.h(), 4);
+        p.SavePng(ui / (RankLetterName(rank) + ".png"));
+    }
+}
+
+void WriteRankNumerals(const std::filesystem::path& ui) {
+    const FaceStyle& style = GetFaceStyle(3);
+    for (bool red : {false, true}) {
+        const Rgba color = red ? style.suitColor[1] : style.suitColor[0];
+        for (int rank = 1; rank <= 13; ++rank) {
+            Picture p(Px(kRankBox.w), Px(kRankBox.h));
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, p.h());
+            const Rgba top = color.Shade(0.18);
+            const Rgba bottom = color.Shade(-0.12);
+            cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+            cairo_set_source(p.cr(), g);
+            FittedText(p.cr(), RankText(rank), RankFont(rank, true), p.w(), p.h(), 4);
+            cairo_pattern_destroy(g);
+            p.SavePng(ui / (RankNumeralName(rank, red) + ".png"));
+        }
+    }
+}
+
+void SuitPicture(const std::filesystem::path& path, Suit suit, Rgba color, double size, bool relief) {
+    const int px = Px(size);
+    Picture p(px, px);
+    cairo_t* cr = p.cr();
+    const double inner = px * 0.92;
+    SuitPath(cr, suit, px / 2.0, px / 2.0, inner);
+    if (relief) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, px * 0.3, px);
+        const Rgba light = color.Shade(0.22);
+        const Rgba dark = color.Shade(-0.18);
+        cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    } else {
+        SetColor(cr, color);
+        cairo_fill(cr);
+    }
+    p.SavePng(path);
+}
+
+void WriteFacePictures(const std::filesystem::path& ui, const FaceStyle& style) {
+    Picture face(Px(kCardW), Px(kCardH));
+    FacePaper(face.cr(), style, face.w(), face.h());
+    face.SavePng(ui / (CardFaceName(style.index) + ".png"));
+    for (Suit suit : kSuits) {
+        const Rgba color = style.suitColor[static_cast<int>(suit) - 1];
+        SuitPicture(ui / (CornerSuitName(suit, style.index) + ".png"), suit, color, kCornerSuitBox.w, false);
+        SuitPicture(ui / (BigSuitName(suit, style.index) + ".png"), suit, color, kBigSuitBox.w,
+                    style.index != 3);
+    }
+}
+
+// The figures of the court cards come from a deck of the card-game data package.
+struct Deck {
+    const char* file;
+    // The part of a court card that is shown, as fractions of the card.
+    double x0, y0, x1, y1;
+};
+
+constexpr Deck kDecks[] = {
+    {"/usr/share/aisleriot/cards/anglo.svgz", 0.14, 0.085, 0.86, 0.5},
+    {"/usr/share/aisleriot/cards/ornamental.svgz", 0.17, 0.12, 0.83, 0.58},
+};
+
+struct HandleFree {
+    void operator()(RsvgHandle* h) const { g_object_unref(h); }
+};
+
+const char* CourtWord(int rank) {
+    return rank == 11 ? "jack" : rank == 12 ? "queen" : "king";
+}
+
+void WriteCourts(const std::filesystem::path& ui, const FaceStyle& style, const Deck& deck) {
+    GError* error = nullptr;
+    std::unique_ptr<RsvgHandle, HandleFree> svg(rsvg_handle_new_from_file(deck.file, &error));
+    if (!svg) {
+        const std::string why = error ? error->message : "unknown error";
+        g_clear_error(&error);
+        throw std::runtime_error(std::string("cannot read the card deck ") + deck.file + ": " + why);
+    }
+    double sheetW = 0;
+    double sheetH = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &sheetW, &sheetH)) {
+        throw std::runtime_error(std::string("the card deck has no size: ") + deck.file);
+    }
+    const int w = Px(kCourtBox.w);
+    const int h = Px(kCourtBox.h);
+    for (Suit suit : kSuits) {
+        const Rgba color = style.suitColor[static_cast<int>(suit) - 1];
+        for (int rank = 11; rank <= 13; ++rank) {
+            const std::string id = std::string("#") + SuitWord(suit) + "_" + CourtWord(rank);
+            RsvgRectangle ink{};
+            RsvgRectangle card{};
+            const RsvgRectangle sheet{0, 0, sheetW, sheetH};
+            if (!rsvg_handle_get_geometry_for_layer(svg.get(), id.c_str(), &sheet, &ink, &card, &error)) {
+                g_clear_error(&error);
+                throw std::runtime_error(std::string("no ") + id + " in " + deck.file);
+            }
+            Picture p(w, h);
+            cairo_t* cr = p.cr();
+            const double r = 5 * kCardScale;
+            RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, r);
+            cairo_save(cr);
+            cairo_clip(cr);
+            SetColor(cr, {1, 1, 1, 1});
+            cairo_paint(cr);
+            // Map the chosen part of the card onto the picture, keeping proportions (cover); the
+            // card is drawn where it lies in the whole deck, with the deck placed to suit.
+            const double cw = card.width * (deck.x1 - deck.x0);
+            const double ch = card.height * (deck.y1 - deck.y0);
+            const double scale = std::max(w / cw, h / ch);
+            const double ox = (w - cw * scale) / 2 - (card.x + card.width * deck.x0) * scale;
+            const double oy = (h - ch * scale) / 2 - (card.y + card.height * deck.y0) * scale;
+            const RsvgRectangle viewport{ox, oy, sheetW * scale, sheetH * scale};
+            if (!rsvg_handle_render_layer(svg.get(), cr, id.c_str(), &viewport, &error)) {
+                g_clear_error(&error);
+                throw std::runtime_error("cannot draw " + id);
+            }
+            cairo_restore(cr);
+            RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, r);
+            SetColor(cr, color.WithAlpha(0.85));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            p.SavePng(ui / (CourtName(suit, rank, style.index) + ".png"));
+        }
+    }
+}
+
+}  // namespace
+
+std::string RankText(int rank) {
+    switch (rank) {
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(rank);
+    }
+}
+
+const FaceStyle& GetFaceStyle(int index) {
+    static const FaceStyle kStyles[] = {
+        {1,
+         Hex(0xFFFFFF),
+         Hex(0xF1F3F6),
+         Hex(0xA9AFBA),
+         {Hex(0x1B1E25), Hex(0xD01F2E), Hex(0x1B1E25), Hex(0xD01F2E)},
+         true},
+        {2,
+         Hex(0xFFFCF2),
+         Hex(0xF4ECD8),
+         Hex(0xB5A582),
+         {Hex(0x1D2430), Hex(0xC81E2D), Hex(0x17773A), Hex(0x1D5DBF)},
+         true},
+        {3,
+         Hex(0xFFFFFF),
+         Hex(0xFAFBFD),
+         Hex(0x9FB0C8),
+         {Hex(0x20242C), Hex(0xD8283A), Hex(0x20242C), Hex(0xD8283A)},
+         false},
+    };
+    return kStyles[std::clamp(index, 1, 3) - 1];
+}
+
+void WriteCardFaces(const std::filesystem::path& ui) {
+    WriteRankLetters(ui);
+    WriteRankNumerals(ui);
+    for (int index = 1; index <= 3; ++index) {
+        WriteFacePictures(ui, GetFaceStyle(index));
+    }
+    WriteCourts(ui, GetFaceStyle(1), kDecks[0]);
+    WriteCourts(ui, GetFaceStyle(2), kDecks[1]);
+}
+
+}  // namespace art
