@@ -32,13 +32,13 @@ void UIBackdrop::Start() {
     if (!loader) {
         return;
     }
+    // The request runs on the loader; a background destroyed before it completes takes nothing.
     engine::Node::Ref self = node()->GetRef();
-    auto deliver = [this, self](Texture texture) {
+    loader->LoadTexture("bg/" + bgId, [this, self](Texture texture) {
         if (self.get()) {
             Show(std::move(texture));
         }
-    };
-    node()->StartTask(loader->LoadTextureRoutine("bg/" + bgId, std::move(deliver)));
+    });
 }
 
 void UIBackdrop::Show(Texture texture) {
