@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/template/Template.h"
+#include "engine/widgets/ParticleBurst.h"
 
 namespace table {
 namespace {
@@ -48,6 +49,9 @@ void UIPokerDown::Play() {
     engine::Engine::Current()->tweens().KillTarget(n);
     n->SetScale({1.3f, 1.3f});
     engine::DoScale(n, {1, 1}, kBurstSeconds)->SetEase(engine::Ease::OutQuad);
+    if (auto* burst = n->GetComponent<engine::ParticleBurst>()) {
+        burst->Play();
+    }
 }
 
 void UIPokerDown::SetParent(engine::Node* parent) {

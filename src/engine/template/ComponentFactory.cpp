@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/ParticleBurst.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
@@ -35,6 +36,7 @@ std::map<std::string, ComponentCreator>& Registry() {
         {"VerticalLayoutGroup", Maker<VerticalLayoutGroup>()},
         {"GridLayoutGroup", Maker<GridLayoutGroup>()},
         {"TouchArea", Maker<TouchArea>()},
+        {"ParticleBurst", Maker<ParticleBurst>()},
     };
     return registry;
 }

@@ -203,6 +203,18 @@ void WriteCourts(const std::filesystem::path& ui, const FaceStyle& style, const 
     }
 }
 
+// A soft shadow a little larger than the card (6 units each side), darker below it.
+void WriteCardShadow(const std::filesystem::path& ui) {
+    const int margin = Px(6);
+    Picture p(Px(kCardW) + 2 * margin, Px(kCardH) + 2 * margin);
+    cairo_t* cr = p.cr();
+    RoundedRect(cr, margin + 1, margin + 3, Px(kCardW) - 2, Px(kCardH) - 2, 7 * kCardScale);
+    SetColor(cr, {0, 0, 0, 0.4});
+    cairo_fill(cr);
+    BlurAlpha(p.surface(), 4);
+    p.SavePng(ui / "card_shadow.png");
+}
+
 }  // namespace
 
 std::string RankText(int rank) {
@@ -245,6 +257,7 @@ const FaceStyle& GetFaceStyle(int index) {
 }
 
 void WriteCardFaces(const std::filesystem::path& ui) {
+    WriteCardShadow(ui);
     WriteRankLetters(ui);
     WriteRankNumerals(ui);
     for (int index = 1; index <= 3; ++index) {

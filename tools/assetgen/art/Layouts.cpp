@@ -47,8 +47,14 @@ json SuitObject(const FaceStyle& style, Suit suit, int court) {
         {"name", name}, {"active", false}, {"rect", {{"size", {kCardW, kCardH}}}}, {"children", children}};
 }
 
+// A soft shadow under the card, then the card's paper; the root itself draws nothing.
+json Shadow() {
+    return Picture("Shadow", "card_shadow", {0, -1.5, kCardW + 12, kCardH + 12});
+}
+
 json CardFront(const FaceStyle& style) {
-    json children = json::array();
+    json children =
+        json::array({Shadow(), Picture("Paper", CardFaceName(style.index), {0, 0, kCardW, kCardH})});
     for (Suit suit : kSuits) {
         children.push_back(SuitObject(style, suit, 0));
         if (style.courts) {
