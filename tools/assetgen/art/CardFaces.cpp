@@ -136,7 +136,7 @@ struct Deck {
 
 constexpr Deck kDecks[] = {
     {"/usr/share/aisleriot/cards/anglo.svgz", 0.14, 0.085, 0.86, 0.5},
-    {"/usr/share/aisleriot/cards/ornamental.svgz", 0.17, 0.12, 0.83, 0.58},
+    {"/usr/share/aisleriot/cards/ornamental.svgz", 0.2, 0.17, 0.78, 0.64},
 };
 
 struct HandleFree {
