@@ -1,8 +1,13 @@
 #include "ads/AssetDownloader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+#include <vector>
 
 #include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Services.h"
 #include "platform/files/Files.h"
@@ -14,6 +19,41 @@ namespace {
 
 bool IsHttpUrl(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+struct CachedFile {
+    std::filesystem::path path;
+    std::filesystem::file_time_type used;
+    uintmax_t bytes = 0;
+};
+
+// Drops the least recently used files of the cache folder, other than `kept`, until both limits
+// hold.
+void TrimCache(const std::filesystem::path& folder, const std::filesystem::path& kept) {
+    std::error_code error;
+    std::vector<CachedFile> files;
+    uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) {
+            continue;
+        }
+        CachedFile file{entry.path(), entry.last_write_time(error), entry.file_size(error)};
+        total += file.bytes;
+        files.push_back(std::move(file));
+    }
+    std::sort(files.begin(), files.end(),
+              [](const CachedFile& a, const CachedFile& b) { return a.used < b.used; });
+    size_t count = files.size();
+    for (const CachedFile& file : files) {
+        if (count <= AssetDownloader::maxCachedFiles && total <= AssetDownloader::maxCacheBytes) {
+            break;
+        }
+        if (file.path == kept || !std::filesystem::remove(file.path, error)) {
+            continue;
+        }
+        --count;
+        total -= file.bytes;
+    }
 }
 
 }  // namespace
@@ -38,7 +78,12 @@ std::string AssetDownloader::CachePath(const std::string& url) {
 
 std::string AssetDownloader::GetCachedAssetFilePath(const std::string& url) {
     const std::string path = CachePath(url);
-    return platform::Exists(path) ? path : std::string();
+    if (!platform::Exists(path)) {
+        return {};
+    }
+    std::error_code ignored;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
+    return path;
 }
 
 bool AssetDownloader::IsAssetCached(const std::string& url) {
@@ -48,7 +93,7 @@ bool AssetDownloader::IsAssetCached(const std::string& url) {
 void AssetDownloader::Download(bool isContent, const std::string& url, float delay, int retry,
                                bool disableCache, Callback callback) {
     if (!IsHttpUrl(url)) {
-        util::VexaLog::Warning("AssetDownloader: refused to fetch '" + url + "'");
+        util::VexaLog::Warning("AssetDownloader: refused to fetch " + engine::QuotedPrefix(url, 200));
         return;
     }
     const std::string key = util::AdUtils::Md5Sum(url);
@@ -76,6 +121,19 @@ engine::Task AssetDownloader::Runner() {
         Finish(pending_->response);
     }
     isRunning = false;
+}
+
+bool AssetDownloader::Keep(const std::string& path, const std::vector<uint8_t>& body) {
+    if (body.size() > maxCacheBytes) {
+        util::VexaLog::Warning("AssetDownloader: a file of " + std::to_string(body.size()) +
+                               " bytes is larger than the whole cache; not kept");
+        return false;
+    }
+    if (!util::AdUtils::CreateFile(path, body)) {
+        return false;
+    }
+    TrimCache(std::filesystem::path(path).parent_path(), path);
+    return true;
 }
 
 std::shared_ptr<DownloadAnswer> AssetDownloader::Request(const std::string& url) {
@@ -108,7 +166,7 @@ void AssetDownloader::Finish(const engine::HttpResponse& response) {
         result = response.Text();
     } else if (delivered) {
         result = CachePath(currentTask.url);
-        delivered = util::AdUtils::CreateFile(result, response.body);
+        delivered = Keep(result, response.body);
     }
     // A failure stays first in the queue while attempts remain.
     if (!delivered && taskList.front().retry > 0) {

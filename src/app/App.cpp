@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -140,6 +141,13 @@ int RunHeadless(AppOptions o) {
 }  // namespace
 
 int RunApp(const AppOptions& o) {
+    if (!o.dataDir.empty() && !std::filesystem::is_directory(o.dataDir)) {
+        std::cerr << "klondike: the data folder " << o.dataDir << " does not exist\n";
+        return 2;
+    }
+    if (o.seed) {
+        engine::GetRandom().Seed(*o.seed);
+    }
     if (o.autoplay) {
         // The demo's lines are the output; the game's log would bury them (errors still show).
         engine::SetLogSink([](engine::LogLevel level, const std::string& text) {

@@ -6,8 +6,13 @@
 #include <set>
 #include <sstream>
 
+#include "settings/Language.h"
+
 namespace app {
 namespace {
+
+// A screen of 4096x4096 already takes 64 MB a frame; far larger ones exhaust the memory.
+constexpr double kMaxSide = 4096;
 
 template <typename T>
 bool ReadInteger(const std::string& text, T& out) {
@@ -57,10 +62,10 @@ std::string Apply(AppOptions& o, const std::string& flag, const std::string& val
     } else if (flag == "--screenshot") {
         o.screenshot = value;
     } else if (flag == "--size") {
-        if (!ReadList(value, 'x', 2, numbers) || numbers[0] < 1 || numbers[1] < 1 || numbers[0] > 16384 ||
-            numbers[1] > 16384 || numbers[0] != std::floor(numbers[0]) ||
+        if (!ReadList(value, 'x', 2, numbers) || numbers[0] < 1 || numbers[1] < 1 || numbers[0] > kMaxSide ||
+            numbers[1] > kMaxSide || numbers[0] != std::floor(numbers[0]) ||
             numbers[1] != std::floor(numbers[1])) {
-            return "--size needs WIDTHxHEIGHT in whole pixels, such as 540x960";
+            return "--size needs WIDTHxHEIGHT in whole pixels, at most 4096 each, such as 540x960";
         }
         o.size = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
     } else if (flag == "--safe-area") {
@@ -70,6 +75,9 @@ std::string Apply(AppOptions& o, const std::string& flag, const std::string& val
         o.safeArea = engine::Rect{static_cast<float>(numbers[0]), static_cast<float>(numbers[1]),
                                   static_cast<float>(numbers[2]), static_cast<float>(numbers[3])};
     } else if (flag == "--lang") {
+        if (!settings::LanguageFromCode(value)) {
+            return "--lang needs one of en, zh-CN, zh-TW, fr, de, ko, pt, ru, es, ja, id";
+        }
         o.lang = value;
     } else if (flag == "--data-dir") {
         o.dataDir = value;
@@ -140,7 +148,7 @@ Klondike Solitaire in a portrait window, or headless on a virtual clock.
   --seconds S            stop after S seconds (virtual seconds when headless)
   --screenshot FILE.png  after the last frame, draw it with the software renderer into FILE.png
                          (works without a display, in both modes)
-  --size WxH             window or screen size in pixels (default 540x960)
+  --size WxH             window or screen size in pixels, at most 4096x4096 (default 540x960)
   --safe-area x,y,w,h    the part of the screen clear of notches and bars, in pixels from the
                          top-left (default: the whole screen)
   --lang CODE            the device language the game finds on its first start: en, zh-CN, zh-TW,

@@ -178,6 +178,48 @@ TEST_F(SelfAdTest, OneDownloadServesEveryCallerOfTheSameAddress) {
     EXPECT_TRUE(log.Contains("AssetDownloader Task already existed, url: " + server.Url("/same")));
 }
 
+// The cache keeps at most so many files and bytes; the least recently used go first.
+TEST_F(SelfAdTest, TheCacheDropsTheLeastRecentlyUsedFilesBeyondItsLimits) {
+    const size_t files = AssetDownloader::maxCachedFiles;
+    const uintmax_t bytes = AssetDownloader::maxCacheBytes;
+    AssetDownloader::maxCachedFiles = 3;
+    AssetDownloader::maxCacheBytes = 1000;
+    AssetDownloader& downloader = *AssetDownloader::Instance();
+    const auto fetch = [&](const std::string& name, size_t size) {
+        server.Route("/" + name, 200, std::string(size, 'x'));
+        bool done = false;
+        downloader.DownloadFile(server.Url("/" + name), 0, 0, [&done](const std::string&) { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+    };
+    // Looks without counting as a use.
+    const auto cached = [&](const std::string& name) {
+        return std::filesystem::exists(AssetDownloader::CachePath(server.Url("/" + name)));
+    };
+    fetch("a", 100);
+    fetch("b", 100);
+    fetch("c", 100);
+    EXPECT_FALSE(AssetDownloader::GetCachedAssetFilePath(server.Url("/a")).empty());  // b is now the oldest
+    fetch("d", 100);
+    EXPECT_FALSE(cached("b"));
+    EXPECT_TRUE(cached("a") && cached("c") && cached("d"));
+    fetch("e", 750);  // with c there would be more than 1000 bytes
+    EXPECT_FALSE(cached("c"));
+    EXPECT_TRUE(cached("e"));
+    // Larger than the whole cache: not kept, so its caller hears nothing.
+    server.Route("/f", 200, std::string(2000, 'x'));
+    downloader.DownloadFile(server.Url("/f"), 0, 0, [](const std::string&) { ADD_FAILURE(); });
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("larger than the whole cache; not kept"); }));
+    EXPECT_FALSE(cached("f"));
+    size_t left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             engine::GetResources().PersistentPath(AssetDownloader::kCacheFolder))) {
+        left += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_LE(left, 3u);
+    AssetDownloader::maxCachedFiles = files;
+    AssetDownloader::maxCacheBytes = bytes;
+}
+
 TEST_F(SelfAdTest, OwnInterstitialShowsThePictureAndOpensOnlySafeLinks) {
     ServeList(R"({"icon": ["ia.png,1,com.maker.a"], "app": [
         {"id": "com.maker.a", "url": "https://store.example/a", "portrait_pic": ["pa.png"]},

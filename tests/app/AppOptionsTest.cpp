@@ -54,6 +54,10 @@ TEST(AppOptions, RefusesWhatItCannotRead) {
         {"--safe-area", "0,0,10,0"},
         {"--safe-area", "0,0,10,10,"},
         {"--seed", "-3"},
+        {"--lang", "xx"},
+        {"--lang", "EN"},
+        {"--size", "4097x960"},
+        {"--size", "16384x16384"},
         {"--screenshot="},
         {"--headless=yes"},
     };

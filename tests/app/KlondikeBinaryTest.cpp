@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -100,6 +101,45 @@ TEST_F(KlondikeBinary, BadFlagPrintsTheUsageAndExitsWithTwo) {
     EXPECT_EQ(Run("", "--no-such-flag"), 2);
     EXPECT_NE(stderrText.find("Usage: klondike"), std::string::npos);
     EXPECT_EQ(Run("", "--help"), 0);
+}
+
+TEST_F(KlondikeBinary, WhatCannotWorkIsRefusedWithAClearMessageAndTwo) {
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--headless --lang xx", "--lang needs one of en,"},
+        {"--headless --size 16384x16384 --screenshot big.png", "at most 4096"},
+        {"--headless --data-dir no/such/folder", "the data folder no/such/folder does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(Run("", std::string(c.args) + " " + Persistent()), 2);
+        EXPECT_NE(stderrText.find(c.message), std::string::npos) << stderrText;
+        EXPECT_FALSE(std::filesystem::exists(File("big.png")));
+    }
+}
+
+// The seed decides what the game draws at random, here the texts of the reminders it schedules
+// once the ad configuration falls back to its defaults.
+TEST_F(KlondikeBinary, TheSeedMakesARunRepeatable) {
+    const auto texts = [this](int seed, const std::string& name) {
+        EXPECT_EQ(Run("", "--headless --seconds 15 --seed " + std::to_string(seed) + " --persistent-dir '" +
+                              File(name) + "'"),
+                  0)
+            << stderrText;
+        std::ifstream in(File(name + "/notifications.json"));
+        const nlohmann::json kept = nlohmann::json::parse(in, nullptr, false);
+        std::vector<std::string> drawn;
+        for (const auto& reminder : kept.value("scheduled", nlohmann::json::array())) {
+            drawn.push_back(reminder.value("text", ""));
+        }
+        return drawn;
+    };
+    const std::vector<std::string> first = texts(7, "a");
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_TRUE(texts(7, "b") == first);
+    EXPECT_FALSE(texts(8, "c") == first);
 }
 
 TEST_F(KlondikeBinary, ScreenshotThatCannotBeWrittenFails) {

@@ -16,6 +16,7 @@
 #include "platform/files/Files.h"
 #include "platform/services/MainLoop.h"
 #include "platform/services/PlatformSettings.h"
+#include "platform/services/RemoteConfigAnswer.h"
 
 namespace platform {
 namespace {
@@ -26,38 +27,6 @@ int64_t NowMs() {
 
 std::string FetchedPath() {
     return engine::GetResources().PersistentPath("remote_config/fetched.json");
-}
-
-// A few kilobytes in practice; far larger answers would stall the game while they are read.
-constexpr size_t kMaxAnswerBytes = 1 << 20;
-
-// A value of the fetched object as text: strings as they are, anything else as its JSON text.
-std::string AsText(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-// What a fetched answer holds: the values of its object, or why it was refused.
-struct Answer {
-    std::map<std::string, std::string> values;
-    std::string refused;
-};
-
-// Runs on a thread of its own, so that a large answer costs the game no frame.
-Answer ReadAnswer(const std::string& text) {
-    Answer answer;
-    if (!engine::JsonTextNestsWithin(text)) {
-        answer.refused = "the answer nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels";
-        return answer;
-    }
-    const nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
-    if (!body.is_object()) {
-        answer.refused = "the answer is not a JSON object";
-        return answer;
-    }
-    for (const auto& [key, value] : body.items()) {
-        answer.values[key] = AsText(value);
-    }
-    return answer;
 }
 
 std::string Lower(std::string text) {
@@ -131,21 +100,22 @@ void RemoteConfigClient::Fetch(double cacheSeconds, std::function<void(TaskOutco
         if (alive.expired()) {
             return;
         }
-        if (!response.ok || response.body.size() > kMaxAnswerBytes) {
+        if (!response.ok || response.body.size() > kMaxRemoteConfigAnswerBytes) {
             engine::LogWarning("remote config fetch from " + address_ + " failed: " +
                                (response.ok
                                     ? "an answer of " + std::to_string(response.body.size()) +
-                                          " bytes is over the limit of " + std::to_string(kMaxAnswerBytes)
+                                          " bytes is over the limit of " +
+                                          std::to_string(kMaxRemoteConfigAnswerBytes)
                                     : "status " + std::to_string(response.status) + " " + response.error));
             Finish(false, done);
             return;
         }
-        auto reading = std::make_shared<std::future<Answer>>(
-            std::async(std::launch::async, ReadAnswer, response.Text()));
+        auto reading = std::make_shared<std::future<RemoteConfigAnswer>>(
+            std::async(std::launch::async, ReadRemoteConfigAnswer, response.Text()));
         RunWhenReady(
             [reading] { return reading->wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
             [this, alive, reading, done] {
-                Answer answer = reading->get();
+                RemoteConfigAnswer answer = reading->get();
                 if (alive.expired()) {
                     return;
                 }
@@ -230,7 +200,7 @@ void RemoteConfigClient::LoadFetched() {
         return;
     }
     for (const auto& [key, value] : values->items()) {
-        fetched_[key] = AsText(value);
+        fetched_[key] = RemoteConfigValueText(value);
     }
     info_.fetchTimeMs = time->get<int64_t>();
     hasFetched_ = true;
