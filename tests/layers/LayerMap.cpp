@@ -40,7 +40,7 @@ std::optional<std::string> OwnerOf(const Libraries& libraries, const std::string
 }
 
 std::vector<Violation> CheckIncludes(const Libraries& libraries, const std::filesystem::path& srcRoot) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const std::regex include(R"re(^\s*#\s*include\s*["<]([^">]+)[">])re");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(srcRoot)) {
         const std::string ext = entry.path().extension().string();

@@ -32,8 +32,8 @@ Libraries ParseLayers(const std::string& text);
 // that is a prefix of it.
 std::optional<std::string> OwnerOf(const Libraries& libraries, const std::string& path);
 
-// Every include of a src/ file that names another library's header without that library among the
-// file's library's DEPS, and every file that no library holds.
+// Every include (quoted or angled) of a src/ file that names another library's header without that library
+// among the file's library's DEPS, and every file that no library holds.
 std::vector<Violation> CheckIncludes(const Libraries& libraries, const std::filesystem::path& srcRoot);
 
 // A cycle of DEPS as "k_a -> k_b -> k_a", or nothing.

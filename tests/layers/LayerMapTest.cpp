@@ -58,7 +58,7 @@ protected:
 TEST_F(LayerCheckTest, AnUnlistedOrUpwardIncludeIsReportedWithFileAndLine) {
     Write("platform/store/Store.cpp", "#include \"engine/Node.h\"\n#include <vector>\n");
     Write("game/ui/Screen.cpp", "#include \"platform/store/Store.h\"\n\n  #  include \"engine/Node.h\"\n");
-    Write("game/Window.cpp", "#include \"platform/sdl/Window.h\"\n");
+    Write("game/Window.cpp", "#include <nlohmann/json.hpp>\n#include <platform/sdl/Window.h>\n");
     Write("engine/Node.cpp", "// #include is read by line\n#include \"game/ui/Screen.h\"\n");
 
     std::vector<std::string> where;
@@ -67,7 +67,7 @@ TEST_F(LayerCheckTest, AnUnlistedOrUpwardIncludeIsReportedWithFileAndLine) {
     }
     EXPECT_EQ(where, (std::vector<std::string>{
                          "src/engine/Node.cpp:2 includes \"game/ui/Screen.h\" of k_game",
-                         "src/game/Window.cpp:1 includes \"platform/sdl/Window.h\" of k_platform_sdl",
+                         "src/game/Window.cpp:2 includes \"platform/sdl/Window.h\" of k_platform_sdl",
                          "src/game/ui/Screen.cpp:3 includes \"engine/Node.h\" of k_engine",
                      }));
 }
