@@ -26,20 +26,34 @@ constexpr bool IsSameColor(int suitA, int suitB) {
     return ((suitA ^ suitB) & 1) == 0;
 }
 
-// An empty column takes a king; otherwise a card of the other colour one rank below the top.
-constexpr bool FitsColumn(Card card, std::optional<Card> top) {
-    if (!top) {
-        return card.rank == kKing;
-    }
-    return card.rank == top->rank - 1 && !IsSameColor(card.suit, top->suit);
+// A card of the other colour one rank below `top` may lie on it in a column.
+constexpr bool StacksOn(Card card, Card top) {
+    return card.rank == top.rank - 1 && !IsSameColor(card.suit, top.suit);
 }
 
-// An empty foundation takes an ace; otherwise the next rank of the top card's suit.
+// An empty column takes a king.
+constexpr bool StartsColumn(Card card) {
+    return card.rank == kKing;
+}
+
+// A column with `top` as its top card, or empty.
+constexpr bool FitsColumn(Card card, std::optional<Card> top) {
+    return top ? StacksOn(card, *top) : StartsColumn(card);
+}
+
+// The next rank of the suit of `top` may go on it on a foundation.
+constexpr bool FollowsOn(Card card, Card top) {
+    return card.rank == top.rank + 1 && card.suit == top.suit;
+}
+
+// An empty foundation takes an ace.
+constexpr bool StartsFoundation(Card card) {
+    return card.rank == kAce;
+}
+
+// A foundation with `top` as its top card, or empty.
 constexpr bool FitsFoundation(Card card, std::optional<Card> top) {
-    if (!top) {
-        return card.rank == kAce;
-    }
-    return card.rank == top->rank + 1 && card.suit == top->suit;
+    return top ? FollowsOn(card, *top) : StartsFoundation(card);
 }
 
 enum class Pile { stock, waste, foundation, column };

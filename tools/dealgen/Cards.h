@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "cardrules/KlondikeRules.h"
 
@@ -33,21 +32,20 @@ constexpr cardrules::Card ruleCard(int card) {
 
 // Whether `card` may lie on `onto` in a column.
 constexpr bool stacksOn(int card, int onto) {
-    return cardrules::FitsColumn(ruleCard(card), ruleCard(onto));
+    return cardrules::StacksOn(ruleCard(card), ruleCard(onto));
 }
 // Whether `card` may start an empty column.
 constexpr bool opensColumn(int card) {
-    return cardrules::FitsColumn(ruleCard(card), std::nullopt);
+    return cardrules::StartsColumn(ruleCard(card));
 }
 // Whether `card` may go on the foundation of its own suit holding `height` cards, ace upwards.
 constexpr bool fitsFoundationOf(int card, int height) {
     const cardrules::Card c = ruleCard(card);
-    return cardrules::FitsFoundation(
-        c, height == 0 ? std::nullopt : std::optional(cardrules::Card{c.suit, height}));
+    return height == 0 ? cardrules::StartsFoundation(c) : cardrules::FollowsOn(c, {c.suit, height});
 }
 // Whether `card` may start an empty foundation.
 constexpr bool opensFoundation(int card) {
-    return cardrules::FitsFoundation(ruleCard(card), std::nullopt);
+    return cardrules::StartsFoundation(ruleCard(card));
 }
 
 }  // namespace dealgen

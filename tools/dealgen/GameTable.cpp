@@ -1,6 +1,7 @@
 #include "dealgen/GameTable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "dealgen/Cards.h"
 
