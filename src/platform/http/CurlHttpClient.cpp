@@ -12,8 +12,9 @@ namespace {
 
 constexpr const char* kAllowedSchemes = "http,https";
 constexpr long kMaxRedirects = 10;
-// How long the worker sleeps without activity; Get and the destructor wake it sooner.
-constexpr int kIdleWaitMs = 1000;
+// Longest wait inside curl while transfers run (curl shortens it for its own timeouts); with
+// none running the worker sleeps until Get or the destructor wakes it.
+constexpr int kTransferWaitMs = 1000;
 
 // One transfer in progress on the worker thread.
 struct Transfer {
@@ -95,6 +96,7 @@ CurlHttpClient::~CurlHttpClient() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
+    wake_.notify_one();
     curl_multi_wakeup(multi_);
     worker_.join();
     curl_multi_cleanup(multi_);
@@ -114,6 +116,7 @@ void CurlHttpClient::Get(const std::string& url, Callback done, double timeoutSe
         std::lock_guard<std::mutex> lock(mutex_);
         queued_.push_back({id, url, timeoutMs});
     }
+    wake_.notify_one();
     curl_multi_wakeup(multi_);
 }
 
@@ -147,7 +150,10 @@ void CurlHttpClient::Run() {
     for (;;) {
         std::deque<Request> incoming;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (running.empty()) {
+                wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+            }
             if (stopping_) {
                 break;
             }
@@ -183,7 +189,9 @@ void CurlHttpClient::Run() {
             running.erase(it);
             Finish(id, std::move(response));
         }
-        curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
+        if (!running.empty()) {
+            curl_multi_poll(multi_, nullptr, 0, kTransferWaitMs, nullptr);
+        }
     }
     for (auto& [easy, transfer] : running) {
         curl_multi_remove_handle(multi_, easy);

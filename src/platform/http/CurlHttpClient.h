@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -49,6 +50,8 @@ private:
 
     CURLM* multi_;
     std::mutex mutex_;
+    // Wakes the worker while no transfer runs.
+    std::condition_variable wake_;
     std::deque<Request> queued_;
     std::vector<Finished> finished_;
     bool stopping_ = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace platform {
 
@@ -25,9 +26,18 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options, s
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.x),
-                                          static_cast<int>(options.size.y), SDL_WINDOW_RESIZABLE);
+    const char* asked = SDL_getenv("KLONDIKE_RENDERER");
+    const bool gpu = ChooseRenderer(asked ? asked : "", HasRenderNode()) == RendererChoice::Gpu;
+    if (!gpu) {
+        // The window surface goes out through the X server's shared memory; otherwise SDL opens
+        // a GL context once just to see whether it is faster.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    // Made once with the flags of its renderer: SDL would replace a window made without them.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (gpu ? SDL_WINDOW_OPENGL : 0);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(options.size.x), static_cast<int>(options.size.y), flags);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -35,9 +45,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options, s
     }
     SDL_SetWindowMinimumSize(window, static_cast<int>(options.minimumSize.x),
                              static_cast<int>(options.minimumSize.y));
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer = nullptr;
+    if (gpu) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) {
+            engine::LogWarning(std::string("no accelerated renderer, drawing in software: ") +
+                               SDL_GetError());
+        }
+    }
     if (!renderer) {
-        engine::LogWarning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -105,8 +121,6 @@ engine::Rect SdlPlatform::SafeArea() const {
 }
 
 void SdlPlatform::PollEvents(std::vector<engine::InputEvent>& out) {
-    out.insert(out.end(), queued_.begin(), queued_.end());
-    queued_.clear();
     if (waited_) {
         Translate(*waited_, out);
         waited_.reset();
@@ -118,7 +132,7 @@ void SdlPlatform::PollEvents(std::vector<engine::InputEvent>& out) {
 }
 
 void SdlPlatform::Wait(double seconds) {
-    if (waited_ || !queued_.empty() || !(seconds > 0)) {
+    if (waited_ || !(seconds > 0)) {
         return;
     }
     SDL_Event e;

@@ -23,8 +23,8 @@ struct WindowOptions {
     engine::Vec2 minimumSize{320, 480};
 };
 
-// The desktop (and later Android) platform: a resizable portrait window with an accelerated
-// renderer. The loop paces itself, so vsync is off; while idle the process sleeps in
+// The desktop (and later Android) platform: a resizable portrait window drawn on the GPU, or in
+// software where there is none (see RendererChoice.h). The loop paces itself, so vsync is off; while idle the process sleeps in
 // SDL_WaitEventTimeout until the next event or due time.
 class SdlPlatform : public engine::Platform {
 public:
