@@ -121,19 +121,25 @@ const FontSet::Faces& FontSet::At(int pixels) {
     return sizes_.emplace(pixels, std::move(faces)).first->second;
 }
 
-bool FontSet::Available() {
-    const Faces& faces = At(16);
+const FontSet::Faces& FontSet::AnyOpen(int pixels) {
+    // Which faces opened and which have a glyph do not depend on the size: any size already
+    // open will do.
+    return sizes_.empty() ? At(pixels) : sizes_.begin()->second;
+}
+
+bool FontSet::Available(int pixels) {
+    const Faces& faces = AnyOpen(pixels);
     return std::any_of(faces.begin(), faces.end(), [](TTF_Font* f) { return f != nullptr; });
 }
 
 std::vector<TextSegment> FontSet::Split(const std::string& utf8) {
-    return SplitByFont(utf8, At(16));
+    return SplitByFont(utf8, AnyOpen());
 }
 
 float FontSet::Width(const std::string& utf8, int pixels) {
     const Faces& faces = At(pixels);
     int total = 0;
-    for (const auto& segment : Split(utf8)) {
+    for (const auto& segment : SplitByFont(utf8, faces)) {
         int w = 0;
         if (TTF_Font* font = FaceOf(faces, segment.face);
             font && TTF_SizeUTF8(font, segment.text.c_str(), &w, nullptr) == 0) {
@@ -178,7 +184,7 @@ SDL_Surface* FontSet::Render(const std::string& utf8, int pixels) {
     SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
     const int baseline = Baseline(faces);
     int x = 0;
-    for (const auto& segment : Split(utf8)) {
+    for (const auto& segment : SplitByFont(utf8, faces)) {
         TTF_Font* font = FaceOf(faces, segment.face);
         int w = 0;
         if (!font || TTF_SizeUTF8(font, segment.text.c_str(), &w, nullptr) != 0 || w <= 0) {
@@ -207,10 +213,10 @@ int FontPixels(float fontPixels) {
 }
 
 float TtfTextMeasurer::Width(const std::string& utf8, float fontPixels) {
-    if (!fonts_.Available()) {
+    const int pixels = FontPixels(fontPixels);
+    if (!fonts_.Available(pixels)) {
         return engine::FixedTextMeasurer().Width(utf8, fontPixels);
     }
-    const int pixels = FontPixels(fontPixels);
     std::string key = std::to_string(pixels) + ':' + utf8;
     if (auto it = widths_.find(key); it != widths_.end()) {
         return it->second;
@@ -224,7 +230,7 @@ float TtfTextMeasurer::Width(const std::string& utf8, float fontPixels) {
 }
 
 float TtfTextMeasurer::LineHeight(float fontPixels) {
-    if (!fonts_.Available()) {
+    if (!fonts_.Available(FontPixels(fontPixels))) {
         return fontPixels * 1.2f;
     }
     return static_cast<float>(fonts_.LineHeight(FontPixels(fontPixels)));

@@ -40,8 +40,9 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    // False when no face could be opened (text is then measured but not drawn).
-    bool Available();
+    // False when no face could be opened (text is then measured but not drawn); opens the faces
+    // at `pixels` when none are open yet.
+    bool Available(int pixels = 16);
 
     std::vector<TextSegment> Split(const std::string& utf8);
     float Width(const std::string& utf8, int pixels);
@@ -54,6 +55,7 @@ public:
 private:
     using Faces = std::vector<TTF_Font*>;  // one per path, null when it did not open
     const Faces& At(int pixels);
+    const Faces& AnyOpen(int pixels = 16);
     void CloseAll();
     static int Baseline(const Faces& faces);
 
