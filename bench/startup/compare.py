@@ -12,7 +12,7 @@ five figures and their ratios are printed:
                               once start-up is over (the same from 5 s to 15 s is printed too)
 
 This game starts with a fresh persistent folder and deals a game through its new-game dialog
-(the N key 1.5 s after start, a click on "New Deal" 1 s later). Aisleriot deals Klondike at
+(the N key 1.5 s after its first frame, a click on "New Deal" 1 s later). Aisleriot deals Klondike at
 start, with a fresh home folder. The script installs what it needs
 (xvfb, aisleriot, the X headers of the client) and builds the game in build/.
 

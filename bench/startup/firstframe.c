@@ -1,7 +1,7 @@
 // Starts a program on the X display of $DISPLAY and prints, in milliseconds from the start,
 // when its first top-level window is mapped and when that window first shows more than one
 // colour (its first drawn frame). With --key MS KEYSYM it presses that key in the window MS
-// milliseconds after the start, with --click MS X Y it clicks that point of the window. Prints "pid N", "map_ms X", "frame_ms Y" and leaves the program
+// milliseconds after that first frame, with --click MS X Y it clicks that point of the window. Prints "pid N", "map_ms X", "frame_ms Y" and leaves the program
 // running. A window destroyed before its first frame counts for the map; the frame is looked
 // for in the next one.
 #define _GNU_SOURCE
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     double map_ms = -1, frame_ms = -1;
     const double deadline = start + 20000;
     while (now_ms() < deadline && (frame_ms < 0 || done < count)) {
-        if (done < count && win && now_ms() - start >= actions[done].at_ms) {
+        if (done < count && win && frame_ms >= 0 && now_ms() - start >= frame_ms + actions[done].at_ms) {
             act(d, win, &actions[done++]);
             continue;
         }
