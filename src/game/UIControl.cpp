@@ -22,6 +22,8 @@
 #include "game/UILoadingScene.h"
 #include "notify/VexaNotificationSetting.h"
 #include "settings/DataSetting.h"
+#include "theme/ResourceLoader.h"
+#include "theme/UISpritePool.h"
 #include "ui/BackKey.h"
 #include "ui/DialogLayer.h"
 #include "ui/UIFloatDialog.h"
@@ -89,6 +91,7 @@ void UIControl::Awake() {
     bgParent->SetActive(false);
     gUIControl = this;
     engine.SetTargetFrameRate(60);
+    theme::UISpritePool::Instance()->LoadSomeImage();
     HookAnalytics();
     gameMode =
         static_cast<rules::GameMode>(data::DataGameUser::Instance()->GetDataGamePlayingSave().gameMode);
@@ -209,16 +212,19 @@ UIGame* UIControl::CreateGame() {
 }
 
 void UIControl::SetThemeBg(int index) {
-    if (engine::Node* old = bg.get()) {
-        old->Destroy();
-    }
-    engine::Node* backdrop = engine::Instantiate("Prefabs/Backdrop", bgParent);
-    if (!backdrop) {
-        return;
-    }
-    backdrop->Stretch();
-    backdrop->SetName("Backdrop" + std::to_string(index));
-    bg = backdrop->GetRef();
+    // The backdrop's own request for its picture is then served from the loader's cache.
+    engine::Node::Ref self = node()->GetRef();
+    theme::ResourceLoader::Instance()->LoadBackdrop(
+        "bg" + std::to_string(index), [this, self, index](theme::Texture) {
+            if (!self.get()) {
+                return;
+            }
+            if (engine::Node* old = bg.get()) {
+                old->Destroy();
+            }
+            engine::Node* backdrop = theme::UISpritePool::Instance()->GetBackdropByIndex(bgParent, index);
+            bg = backdrop ? backdrop->GetRef() : engine::Node::Ref();
+        });
 }
 
 void UIControl::PlayAudio(const std::string& clipname) {
