@@ -21,6 +21,7 @@
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/RenderToPng.h"
 #include "settings/DataSetting.h"
+#include "theme/UISpritePool.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ class ScreenshotTest : public PickerTest {
 protected:
     ScreenshotTest() {
         app.platform().SetTextMeasurer(std::make_unique<platform::TtfTextMeasurer>());
+        theme::UISpritePool::Instance()->LoadSomeImage();
+        theme::UISpritePool::Instance()->LoadThemePreviewImage();
         engine::Node* table = mainLayer->CreateChild("Table");
         table->Stretch();
         table->AddComponent<engine::Image>()->SetColor({0.11f, 0.42f, 0.27f, 1});

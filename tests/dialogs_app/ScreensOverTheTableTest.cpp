@@ -7,6 +7,7 @@
 #include "engine/WallClock.h"
 #include "game/GameFixture.h"
 #include "platform/sdl/RenderToPng.h"
+#include "theme/UISpritePool.h"
 #include "ui/VexaView.h"
 
 // Pictures of the dialogs as a player sees them over a game in progress, into
@@ -42,6 +43,9 @@ TEST_F(ScreensOverTheTable, CalendarPickersOptionsAndLanguage) {
         data::DataStatistics::Instance()->WinBattle(false, 500, 100, 200);
     }
     LoadToGame();
+    // The interface pictures and previews, as the app controller and the loading screen load them.
+    theme::UISpritePool::Instance()->LoadSomeImage();
+    theme::UISpritePool::Instance()->LoadThemePreviewImage();
     DealKnown();
 
     control().ShowTipDaily(true);

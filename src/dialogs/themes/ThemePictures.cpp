@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "engine/widgets/Image.h"
+#include "theme/ThemeNames.h"
+#include "theme/UISpritePool.h"
 
 namespace dialogs {
 namespace {
 
-// A colour on the hue circle, stepped by the golden angle so that neighbours differ.
+// A colour on the hue circle, stepped by the golden angle so that neighbours differ: what a
+// cell shows while its picture is not there (the previews load during the loading screen).
 engine::Color Hue(int id, float saturation, float value) {
     const float hue = std::fmod(static_cast<float>(id) * 137.508f, 360.0f) / 60.0f;
     const float c = value * saturation;
@@ -39,16 +42,20 @@ engine::Color Hue(int id, float saturation, float value) {
     return {r + m, g + m, b + m, 1};
 }
 
+void Show(engine::Image& image, const std::string& sprite, engine::Color stand_in) {
+    image.SetSprite(sprite);
+    image.SetColor(sprite.empty() ? stand_in : engine::Color::White());
+}
+
 }  // namespace
 
 void ShowBackgroundPreview(engine::Image& image, int id) {
-    image.SetSprite("");
-    image.SetColor(Hue(id, 0.45f, 0.55f));
+    Show(image, theme::UISpritePool::Instance()->GetThemePreview(id), Hue(id, 0.45f, 0.55f));
 }
 
 void ShowCardBackThumbnail(engine::Image& image, int id) {
-    image.SetSprite("");
-    image.SetColor(Hue(id + 7, 0.65f, 0.75f));
+    Show(image, theme::UISpritePool::Instance()->GetUISpriteByName(theme::CardBackThumbName(id)),
+         Hue(id + 7, 0.65f, 0.75f));
 }
 
 }  // namespace dialogs
