@@ -12,8 +12,8 @@ five figures and their ratios are printed:
                               once start-up is over (the same from 5 s to 15 s is printed too)
 
 This game starts with a fresh persistent folder and deals a game through its new-game dialog
-(the N key 1.5 s after its first frame, a click on "New Deal" 1 s later and again 1 s after that:
-a press while the dialog still pops in can be lost; once dealt, that point is empty felt). Aisleriot deals Klondike at
+(the N key 1.5 s after its first frame, a click on "New Deal" 1.5 s later: a press while the
+dialog still pops in can be lost). Aisleriot deals Klondike at
 start, with a fresh home folder. The script installs what it needs
 (xvfb, aisleriot, the X headers of the client) and builds the game in build/.
 
@@ -174,7 +174,7 @@ def main():
         env.pop("WAYLAND_DISPLAY", None)
         runs = {"klondike": [], "aisleriot": []}
         # "New Deal", the first button of the new-game dialog, in a window of the default size.
-        deal = ["--key", "1500", "n", "--click", "2500", "270", "385", "--click", "3500", "270", "385"]
+        deal = ["--key", "1500", "n", "--click", "3000", "270", "385"]
         for round_ in range(options.rounds):
             persistent = os.path.join(work, "persistent-%d" % round_)
             runs["klondike"].append(measure(client, [game, "--persistent-dir", persistent], env, deal))
