@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "data/DataGameUser.h"
 #include "data/GameSaveData.h"
 #include "game/GameFixture.h"
+#include "platform/adnet/AdNetClient.h"
 #include "rules/Define.h"
 #include "ui/VexaView.h"
 
@@ -76,8 +79,21 @@ protected:
                 return;
             }
             app->RunFor(0.5);
+            SettleNetwork();
         }
         ADD_FAILURE() << "the adverts never became ready";
+    }
+
+    // The local network answers on its own thread after real time: before a check that depends
+    // on its answers, wait until it owes none and the ad core has handled them.
+    void SettleNetwork() {
+        platform::adnet::AdNetWorker& worker = platform::adnet::AdNetClient::Instance().worker();
+        uint64_t posted = 0;
+        do {
+            ASSERT_TRUE(worker.WaitIdle(std::chrono::seconds(10))) << "the network still owes answers";
+            posted = worker.PostedCount();
+            app->Step();
+        } while (worker.PostedCount() != posted || ads::AdSdk::HasQueuedActions());
     }
 
     ui::VexaView* Dialog(const std::string& name) { return control().GetDialog(name); }

@@ -31,6 +31,7 @@ protected:
         app->RunFor(0.5);
         ASSERT_TRUE(Shown("UITipVideoAddMagicWand"));
         TapIn(Dialog("UITipVideoAddMagicWand"), "mBtnWatch");
+        SettleNetwork();
     }
     ads::TestAdFullScreen* Video() {
         engine::Node* overlay = AdOverlay();
@@ -54,6 +55,7 @@ TEST_P(RewardedVideoTest, GrantsOneWandAndTheGiftWhoseClosingRefreshesTheCount) 
     app->RunFor(GetParam().secondsWatched);
     EXPECT_EQ(Video()->rewardEarned(), GetParam().secondsWatched > 5);
     Video()->BtnClose();
+    SettleNetwork();
     app->RunFor(0.5);
     EXPECT_EQ(Wands(), 1);
     EXPECT_EQ(Dialog("UITipVideoOpen"), nullptr) << "the opening notice made way for the gift";

@@ -119,6 +119,7 @@ TEST_F(WinFlowTest, TheSeventhWinWalksTheWholeFlowOnTheClock) {
     // Play: the interstitial of the ninth game ended, then the next classic game.
     TapIn(win, "mBtnPlay");
     app->RunFor(1);
+    SettleNetwork();
     EXPECT_EQ(Dialog("UITipWin"), nullptr);
     EXPECT_NE(AdOverlay(), nullptr) << "an interstitial is on screen";
     EXPECT_TRUE(game().isPlayingGame);
