@@ -21,6 +21,7 @@
 #include "game/UIGame.h"
 #include "rules/Define.h"
 #include "settings/LocalizedText.h"
+#include "theme/UISpritePool.h"
 #include "ui/DialogAnimation.h"
 
 namespace dialogs {
@@ -248,11 +249,14 @@ void UITipWin::BtnNext() {
     const WinProgress progress = ProgressAtWin(winTimes_);
     oneThemeTime = progress.oneThemeTime;
     currentbgIndex = progress.currentbgIndex;
+    const theme::UISpritePool& sprites = *theme::UISpritePool::Instance();
     if (imgCurrentBg) {
-        imgCurrentBg->SetSprite("theme" + std::to_string(currentbgIndex) + "_medium");
+        imgCurrentBg->SetSprite(
+            sprites.GetUISpriteByName("theme" + std::to_string(currentbgIndex) + "_medium"));
     }
     if (imgNextBg) {
-        imgNextBg->SetSprite("theme" + std::to_string(currentbgIndex + 1) + "_medium");
+        imgNextBg->SetSprite(
+            sprites.GetUISpriteByName("theme" + std::to_string(currentbgIndex + 1) + "_medium"));
     }
     engine::Log("oneThemeTime " + std::to_string(oneThemeTime));
 

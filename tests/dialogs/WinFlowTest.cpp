@@ -102,7 +102,7 @@ TEST_F(WinFlowTest, TheSeventhWinWalksTheWholeFlowOnTheClock) {
     EXPECT_EQ(Circles(), "######");
     EXPECT_EQ(TextIn(win, "textCompleteTime"), "7");
     EXPECT_EQ(TextIn(win, "textLeftTime"), "New background unlocked!");
-    EXPECT_EQ(win->imgNextBg->sprite(), "theme2_medium");
+    EXPECT_EQ(win->imgNextBg->sprite(), "UI/theme2_medium");
     app->RunFor(0.5 + 0.3 + 0.5);
     EXPECT_FLOAT_EQ(PointerX(), 155);
     EXPECT_FALSE(Reported("UnlockNewSkin"));
