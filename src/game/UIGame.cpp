@@ -14,6 +14,7 @@
 #include "game/GameNumbers.h"
 #include "game/UIControl.h"
 #include "rules/AutoPlay.h"
+#include "rules/SolvableData.h"
 #include "settings/DataSetting.h"
 #include "ui/DialogAnimation.h"
 #include "ui/UIFloatDialog.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr engine::Vec2 kAnimPlayRest{0, 24};
 constexpr float kAnimPlayLift = 14;
 constexpr double kAnimPlayHalfCycle = 0.6;
+// How long the first deal of a run waits for the deal lists.
+constexpr int kDealListFrames = 120;
 
 analytics::SolitaireAnalyics& Gameplay() {
     return *analytics::SolitaireAnalyics::Instance();
@@ -355,6 +358,24 @@ void UIGame::AfterShow() {
             Gameplay().FirstOpen("open");
         }
     }
+    // With nothing to restore the player comes to a dealt table, not an empty one.
+    if (!isPlayingGame) {
+        node()->StartTask(FirstDealTask());
+    }
+}
+
+engine::Task UIGame::FirstDealTask() {
+    // The deal lists load in the background; a newcomer's first games come from the easy list.
+    for (int frame = 0; frame < kDealListFrames && !rules::SolvableData::Instance()->loaded; ++frame) {
+        co_await engine::NextFrame();
+    }
+    if (isPlayingGame) {
+        co_return;
+    }
+    if (UIControl::gUIControl) {
+        UIControl::gUIControl->gameMode = rules::GameMode::normal;
+    }
+    StartGame();
 }
 
 void UIGame::BackKey() {

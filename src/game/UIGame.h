@@ -156,6 +156,8 @@ private:
     void ShowClock();
     engine::Task ClockTask();
     engine::Task WinDialogTask();
+    // The first showing's deal when there is no table to restore.
+    engine::Task FirstDealTask();
     // Spreads the pile anchors and bar buttons on screens wider than 9:16.
     void PlacePileAnchors();
     void ApplyFit();

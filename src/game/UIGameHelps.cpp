@@ -108,12 +108,10 @@ void UIGame::ShowMagicWandFail() {
             }
         }
     }
-    // The backing of the text keeps its own strength while the whole notice fades.
     for (engine::Graphic* graphic : parts) {
         const engine::Color c = graphic->color();
-        const float full = graphic->node()->name() == "outline" ? 0.7f : 1.0f;
         graphic->SetColor({c.r, c.g, c.b, 0});
-        FadeGraphic(graphic, full, kFailFade, 0,
+        FadeGraphic(graphic, 1, kFailFade, 0,
                     [graphic] { FadeGraphic(graphic, 0, kFailFade, kFailHold, nullptr); });
     }
     mMagicWandFail->SetPosition(kFailStart);

@@ -76,7 +76,7 @@ TEST_F(NewGameTest, DailyAndStatisticsOpenTheirDialogsOnceItHasClosed) {
 
 TEST_F(NewGameTest, WithNoGameOnTheTableReplayIsGreyAndPlayPulses) {
     LoadToGame();
-    ASSERT_FALSE(game().isPlayingGame);
+    game().SetGameEnd();  // the table as the win dialog's close leaves it
     auto* dialog = dynamic_cast<dialogs::UITipGame*>(OpenNewGame());
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(Active(dialog, "btnReplay"));

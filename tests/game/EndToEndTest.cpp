@@ -38,10 +38,12 @@ TEST_F(EndToEnd, TheLoadingScreenCountsUpFrameByFrameAndEndsOnTheGameScreen) {
     EXPECT_TRUE(log.Contains("Load MainScene Complete!"));
     app->StepFrames(2);
     EXPECT_TRUE(game().isLogined);
-    EXPECT_FALSE(game().isPlayingGame) << "a fresh store has no game to restore";
+    LoadToGame();
+    Settle();
+    EXPECT_TRUE(game().isPlayingGame) << "with no game to restore, the first showing deals one";
 }
 
-// A known winnable deal (a replay after the new-game button's deal), played to the win by taps and drags at
+// A known winnable deal (a replay of the first start's deal), played to the win by taps and drags at
 // the cards' positions on screen, with the seventh win of the player's life.
 TEST_F(EndToEnd, AWinnableDealIsPlayedToTheWinThroughThePointer) {
     nlohmann::json stats = {{"playtimes", 6}, {"wintimes", 6}, {"Allplaytimes", 6}, {"Allwintimes", 6}};
@@ -49,7 +51,7 @@ TEST_F(EndToEnd, AWinnableDealIsPlayedToTheWinThroughThePointer) {
     Restart();
     LoadToGame();
     app->RunFor(2);  // the services come up
-    DealNewGame();
+    Settle();
     ASSERT_TRUE(game().isPlayingGame);
     EXPECT_EQ(Text("textScore"), "0");
     EXPECT_EQ(Text("textMove"), "0");
@@ -105,10 +107,14 @@ TEST_F(EndToEnd, AWinnableDealIsPlayedToTheWinThroughThePointer) {
     }
     EXPECT_TRUE(wandReport);
 
-    // Nothing of the won game comes back.
+    // Nothing of the won game comes back: the next start deals a new one.
     Restart();
     LoadToGame();
-    EXPECT_FALSE(game().isPlayingGame);
+    Settle();
+    EXPECT_EQ(game().moveNum, 0);
+    for (const rules::UIWinSlot* foundation : rule().winSlot) {
+        EXPECT_EQ(foundation->Count(), 0);
+    }
 }
 
 }  // namespace

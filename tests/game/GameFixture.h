@@ -29,6 +29,7 @@
 #include "platform/services/AnalyticsLines.h"
 #include "platform/services/notifications/LocalNotifications.h"
 #include "remoteconfig/VexaSdkSettings.h"
+#include "rules/SolvableData.h"
 #include "settings/DataSetting.h"
 #include "support/TestEnv.h"
 #include "ui/VexaView.h"
@@ -68,12 +69,17 @@ protected:
     game::UIGame& game() { return *control().uiGame; }
     rules::DataSolitaireRule& rule() { return game().solitaireRule; }
 
-    // Runs the loading sequence until the game screen has handled its first showing.
+    // Runs the loading sequence until the game screen has handled its first showing and dealt.
     void LoadToGame() {
         for (int i = 0; i < 120 && !(control().uiGame && game().isLogined); ++i) {
             app->Step();
         }
         ASSERT_TRUE(control().uiGame && game().isLogined) << "the loading screen reached the game";
+        // The deal lists are read by a worker thread; the first deal of a run waits for them.
+        for (int i = 0; i < 2000 && !rules::SolvableData::Instance()->loaded; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            app->Step();
+        }
         app->StepFrames(2);
     }
 

@@ -203,6 +203,71 @@ TEST_F(GameScreen, TheRestoreHappensOnlyAtTheFirstShowing) {
     EXPECT_FALSE(game().isPlayingGame) << "a later showing does not restore";
 }
 
+// What the first showing of a run puts on the table, by what the last run left.
+TEST_F(GameScreen, TheFirstShowingDealsAClassicGameWhenNothingIsSaved) {
+    struct Case {
+        const char* lastRun;
+        std::function<void()> play;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"nothing: a newcomer's first start", nullptr, false},
+        {"a won game",
+         [this] {
+             Lay("f1: As 2s 3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks\n"
+                 "f2: Ah 2h 3h 4h 5h 6h 7h 8h 9h Th Jh Qh Kh\n"
+                 "f3: Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc\n"
+                 "f4: Ad 2d 3d 4d 5d 6d 7d 8d 9d Td Jd Qd\n"
+                 "c1: Kd");
+             TapElement("mBtnAutoPlay");
+             app->RunFor(2);
+             ASSERT_TRUE(game().isWin);
+         },
+         false},
+        {"a saved table that is not a table",
+         [] {
+             data::DataGameUser* user = data::DataGameUser::Instance();
+             user->GetDataGamePlayingSave().savedCardListUC = {{1, 2}, {3}};
+             user->SaveGamePlaying();
+         },
+         false},
+        {"a game in progress, in daily mode",
+         [this] {
+             control().gameMode = rules::GameMode::daily;
+             TapCard(*rule().deckSlot->Peek());
+             Settle();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        if (c.play) {
+            Settle();
+            c.play();
+            Restart();
+            LoadToGame();
+        }
+        Settle();
+        ASSERT_TRUE(game().isPlayingGame) << c.lastRun;
+        if (c.restored) {
+            EXPECT_EQ(game().moveNum, 1) << c.lastRun;
+            EXPECT_EQ(control().gameMode, rules::GameMode::daily) << c.lastRun;
+            continue;
+        }
+        EXPECT_EQ(control().gameMode, rules::GameMode::normal) << c.lastRun;
+        EXPECT_EQ(Text("textModeName"), "Classic") << c.lastRun;
+        EXPECT_EQ(Text("textMove"), "0") << c.lastRun;
+        EXPECT_EQ(Text("textTime"), "00:00") << c.lastRun;
+        for (size_t i = 0; i < rule().playSlot.size(); ++i) {
+            ASSERT_EQ(rule().playSlot[i]->Count(), static_cast<int>(i) + 1) << c.lastRun;
+            EXPECT_TRUE(rule().playSlot[i]->Peek()->flip) << c.lastRun;
+        }
+        EXPECT_EQ(rule().deckSlot->Count(), 24) << c.lastRun;
+        EXPECT_EQ(Saved().savedCardListUC.size(), 13u)
+            << "the deal is saved once it has landed: " << c.lastRun;
+    }
+    EXPECT_EQ(data::DataStatistics::Instance()->PlayTimes(), 1) << "only the won game was counted";
+}
+
 TEST_F(GameScreen, KeysGoThroughTheButtons) {
     app->Key('n');
     PlayInNewGameDialog();
