@@ -2,9 +2,12 @@
 
 #include "analytics/SolitaireAnalyics.h"
 #include "daily/DataGameDaily.h"
+#include "data/DataStatistics.h"
 #include "dialogs/daily/UIDailyItem.h"
 #include "dialogs/daily/UITipDaily.h"
 #include "dialogs/options/UITipOption.h"
+#include "dialogs/themes/UIThemeItem.h"
+#include "dialogs/themes/UITipBackdrop.h"
 #include "dialogs/themes/UITipCardFront.h"
 #include "engine/WallClock.h"
 #include "engine/widgets/Button.h"
@@ -12,6 +15,8 @@
 #include "game/GameFixture.h"
 #include "rules/SolvableData.h"
 #include "table/CardTheme.h"
+#include "theme/ResourceLoader.h"
+#include "theme/ThemeNames.h"
 
 // The calendar, the options and a picker opened by the real app controller over the real game
 // screen.
@@ -124,6 +129,34 @@ TEST_F(PickersInGame, ACardFaceChosenInItsPickerGoesOnTheCardsWhenItCloses) {
     EXPECT_EQ(settings::DataSetting::Instance()->GetThemeCardFront(), 3);
     ASSERT_NE(Card("Kh").cardFront, nullptr);
     EXPECT_EQ(Card("Kh").cardFront->name(), table::FrontLayoutName(3)) << "the faces of style 3";
+}
+
+TEST_F(PickersInGame, ABackgroundChoiceShowsAtOnceAndReadsItsFileOnce) {
+    for (int i = 0; i < 7; ++i) {
+        data::DataStatistics::Instance()->WinBattle(false, 100, 100, 100);
+    }
+    LoadToGame();
+    app->RunFor(0.5);
+    control().ShowTipOption(true);
+    app->RunFor(0.6);
+    control().ShowTipBackdrop(true);
+    app->RunFor(0.6);
+    auto* picker = Dialog<dialogs::UITipBackdrop>("UITipBackdrop");
+    ASSERT_NE(picker, nullptr);
+    const int reads = theme::ResourceLoader::Instance()->fileReads();
+
+    Tap(picker->bgList[1]->node());
+    app->RunFor(0.5);
+    ASSERT_TRUE(control().bg);
+    EXPECT_EQ(control().bg->name(), theme::BackdropLayout(2) + "(Clone)") << "shown while the picker is open";
+    EXPECT_EQ(theme::ResourceLoader::Instance()->fileReads(), reads + 1);
+
+    Tap(picker->bgList[0]->node());
+    app->RunFor(0.5);
+    Tap(picker->bgList[1]->node());
+    app->RunFor(0.5);
+    EXPECT_EQ(control().bg->name(), theme::BackdropLayout(2) + "(Clone)");
+    EXPECT_EQ(theme::ResourceLoader::Instance()->fileReads(), reads + 1) << "each file is read once";
 }
 
 }  // namespace
