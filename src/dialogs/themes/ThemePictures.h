@@ -7,7 +7,8 @@ class Image;
 namespace dialogs {
 
 // The small pictures of themes in the pickers and the options: a background's preview, a card
-// back's thumbnail. Each theme has its own colour so that the choices tell apart.
+// back's thumbnail, from the theme resources. Until their set is loaded each theme shows a colour
+// of its own, so that the choices still tell apart.
 void ShowBackgroundPreview(engine::Image& image, int id);
 void ShowCardBackThumbnail(engine::Image& image, int id);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/RendererChoice.h"
 
 namespace platform {
@@ -45,6 +46,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options, s
     }
     SDL_SetWindowMinimumSize(window, static_cast<int>(options.minimumSize.x),
                              static_cast<int>(options.minimumSize.y));
+    // The window icon is the app's icon from the artwork; without it the system's stays.
+    if (const SurfacePtr icon = SharedPictures().Get("UI/app_icon")) {
+        SDL_SetWindowIcon(window, icon.get());
+    }
     SDL_Renderer* renderer = nullptr;
     if (gpu) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
