@@ -12,8 +12,10 @@ five figures and their ratios are printed:
                               once start-up is over (the same from 5 s to 15 s is printed too)
 
 This game starts with a fresh persistent folder and deals a game through its new-game dialog
-(the N key 1.5 s after its first frame, a click on "New Deal" 1.5 s later: a press while the
-dialog still pops in can be lost). Aisleriot deals Klondike at
+(the N key 1.5 s after its first frame, a click on "New Deal" 1.5 s later). That click is
+sometimes lost and the dialog stays open, drawing all the time: a round of the game whose window
+drew more than 300 times from 5 s to 15 s is run again (at most three times); the reruns are
+printed. Aisleriot deals Klondike at
 start, with a fresh home folder. The script installs what it needs
 (xvfb, aisleriot, the X headers of the client) and builds the game in build/.
 
@@ -173,11 +175,19 @@ def main():
         env = dict(os.environ, DISPLAY=display, NO_AT_BRIDGE="1")
         env.pop("WAYLAND_DISPLAY", None)
         runs = {"klondike": [], "aisleriot": []}
+        reruns = 0
         # "New Deal", the first button of the new-game dialog, in a window of the default size.
         deal = ["--key", "1500", "n", "--click", "3000", "270", "385"]
         for round_ in range(options.rounds):
             persistent = os.path.join(work, "persistent-%d" % round_)
-            runs["klondike"].append(measure(client, [game, "--persistent-dir", persistent], env, deal))
+            for attempt in range(3):
+                result = measure(client, [game, "--persistent-dir", persistent + "-%d" % attempt], env, deal)
+                if result["early_wakeups"] <= 300:
+                    break
+                reruns += 1
+                print("round %d: no game dealt (%d wake-ups from 5 s to 15 s), again" %
+                      (round_ + 1, result["early_wakeups"]), file=sys.stderr)
+            runs["klondike"].append(result)
             home = os.path.join(work, "home-%d" % round_)
             os.makedirs(home)
             runs["aisleriot"].append(measure(client, ["/usr/games/sol", "--variation", "klondike"],
@@ -186,7 +196,8 @@ def main():
                                                   XDG_CACHE_HOME=home + "/.cache")))
             print("round %d: klondike %s | aisleriot %s" % (round_ + 1, runs["klondike"][-1],
                                                             runs["aisleriot"][-1]), file=sys.stderr)
-        print("medians of %d rounds, interleaved on one Xvfb display" % options.rounds)
+        print("medians of %d rounds, interleaved on one Xvfb display; %d rounds of the game run again"
+              % (options.rounds, reruns))
         print("%-28s %12s %12s %8s" % ("figure", "klondike", "aisleriot", "ratio"))
         for key, label, unit in FIGURES:
             ours = statistics.median(r.get(key, float("nan")) for r in runs["klondike"])
