@@ -161,8 +161,9 @@ int RunApp(const AppOptions& o) {
         std::cerr << "klondike: cannot create the persistent folder " << persistent << "\n";
         return 1;
     }
-    engine::SetResources(engine::Resources(
-        KLONDIKE_DEFAULT_ASSETS_DIR, o.dataDir.empty() ? KLONDIKE_DEFAULT_DATA_DIR : o.dataDir, persistent));
+    const ResourceDirs dirs = DefaultResourceDirs();
+    engine::SetResources(
+        engine::Resources(dirs.assets, o.dataDir.empty() ? dirs.data : o.dataDir, persistent));
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
 

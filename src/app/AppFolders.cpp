@@ -1,6 +1,10 @@
 #include "app/AppFolders.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/files/Files.h"
 
@@ -15,6 +19,21 @@ std::string DefaultPersistentDir() {
         return platform::JoinPath(home, ".local/share/klondike");
     }
     return "klondike-data";
+}
+
+ResourceDirs DefaultResourceDirs() {
+    char exe[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (length > 0) {
+        const std::filesystem::path bin = std::filesystem::path(std::string(exe, length)).parent_path();
+        const std::filesystem::path share = bin.parent_path() / "share" / "klondike";
+        std::error_code ignored;
+        if (std::filesystem::is_directory(share / "assets", ignored) &&
+            std::filesystem::is_directory(share / "data", ignored)) {
+            return {(share / "assets").string(), (share / "data").string()};
+        }
+    }
+    return {KLONDIKE_DEFAULT_ASSETS_DIR, KLONDIKE_DEFAULT_DATA_DIR};
 }
 
 }  // namespace app

@@ -7,4 +7,13 @@ namespace app {
 // $XDG_DATA_HOME/klondike, else ~/.local/share/klondike, else klondike-data in the working folder.
 std::string DefaultPersistentDir();
 
+// Where the packaged resources and the read-only data folder are: beside the installed binary
+// (<prefix>/share/klondike/assets and .../data, for a binary in <prefix>/bin) when they are
+// there, else the folders of the source tree and the build it was built from.
+struct ResourceDirs {
+    std::string assets;
+    std::string data;
+};
+ResourceDirs DefaultResourceDirs();
+
 }  // namespace app

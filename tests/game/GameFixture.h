@@ -40,11 +40,14 @@
 // new one on the same store file.
 class GameFixture : public TestEnv {
 protected:
-    explicit GameFixture(engine::Vec2 screen = {720, 1280}) : screen_(screen) {
+    // Without `start` no app runs until the first Restart.
+    explicit GameFixture(engine::Vec2 screen = {720, 1280}, bool start = true) : screen_(screen) {
         engine::SetResources(engine::Resources(KLONDIKE_ASSETS_DIR, KLONDIKE_DATA_DIR, File("persistent")));
         platform::CreateDirectories(File("persistent"));
         Fresh();
-        StartApp();
+        if (start) {
+            StartApp();
+        }
     }
 
     ~GameFixture() override {

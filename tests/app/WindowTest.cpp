@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "data/DataGamePlayingSave.h"
+#include "data/GameSaveData.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+// The real window on a virtual X display: the game is started as a player would start it,
+// the new-game button and then the stock are clicked through the window system, and the card
+// drawn is found in the store the game saved after the move.
+class WindowTest : public TestEnv {
+protected:
+    ~WindowTest() override {
+        if (game_ > 0) {
+            ::kill(game_, SIGKILL);
+            ::waitpid(game_, nullptr, 0);
+        }
+        if (xvfb_ > 0) {
+            ::kill(xvfb_, SIGTERM);
+            ::waitpid(xvfb_, nullptr, 0);
+        }
+    }
+
+    // Starts Xvfb on a free display and answers its name (":N"), or "" when it cannot start.
+    std::string StartDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            return "";
+        }
+        xvfb_ = ::fork();
+        if (xvfb_ == 0) {
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1100x24", "-nolisten",
+                     "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        char number[32] = {};
+        const ssize_t got = ::read(fds[0], number, sizeof number - 1);
+        ::close(fds[0]);
+        if (got <= 0) {
+            return "";
+        }
+        return ":" + std::string(number, static_cast<size_t>(got)).substr(0, std::string(number).find('\n'));
+    }
+
+    void StartGame(const std::string& display) {
+        game_ = ::fork();
+        if (game_ == 0) {
+            ::setenv("DISPLAY", display.c_str(), 1);
+            ::unsetenv("SDL_VIDEODRIVER");
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const std::string binary = std::string(KLONDIKE_BINARY_DIR) + "/klondike";
+            const std::string persistent = File("");
+            const std::string shot = File("window.png");
+            ::execl(binary.c_str(), binary.c_str(), "--size", "540x960", "--seconds", "7", "--screenshot",
+                    shot.c_str(), "--persistent-dir", persistent.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+
+    // Runs xdotool on the display; its standard output.
+    static std::string XDoTool(const std::string& display, const std::string& args) {
+        const std::string command = "DISPLAY=" + display + " timeout 10 xdotool " + args + " 2>/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        std::string out;
+        char buffer[256];
+        while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) {
+            out += buffer;
+        }
+        return out;
+    }
+
+    pid_t xvfb_ = 0;
+    pid_t game_ = 0;
+};
+
+TEST_F(WindowTest, TheWindowDrawsTheTableAndAClickOnTheStockDrawsACard) {
+    const std::string display = StartDisplay();
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    StartGame(display);
+    std::string window = XDoTool(display, "search --sync --name \"Klondike Solitaire\"");
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty()) << "no window titled Klondike Solitaire";
+    EXPECT_NE(XDoTool(display, "getwindowgeometry " + window).find("540x960"), std::string::npos);
+    // Layout units (720 wide) to window pixels (540 wide).
+    const auto at = [](float x, float yFromTop) {
+        return std::to_string(static_cast<int>(x * 0.75f)) + " " +
+               std::to_string(static_cast<int>(yFromTop * 0.75f));
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));  // the loading screen
+    // The new-game button, bottom left of the bar above the banner strip.
+    XDoTool(display, "mousemove --window " + window + " " + at(60, 1280 - 129) + " click 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the deal
+    // The stock, top right.
+    XDoTool(display, "mousemove --window " + window + " " + at(660, 168) + " click 1");
+    int status = 0;
+    ASSERT_EQ(::waitpid(game_, &status, 0), game_);
+    game_ = 0;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the game ended by itself after its seconds";
+
+    ReopenStore();
+    data::Singletons::ResetForTests();
+    const auto saved =
+        data::GameSaveData::Instance()->TryLoad<data::DataGamePlayingSave>("DataGamePlayingSave");
+    ASSERT_TRUE(saved && saved->savedCardListUC.size() == 13u) << "a game was dealt and saved";
+    EXPECT_EQ(saved->savedCardListUC[1].size(), 1u) << "one card drawn onto the waste";
+    EXPECT_EQ(saved->otherStatus[0], 1);
+    EXPECT_TRUE(std::filesystem::file_size(File("window.png")) > 10000) << "the last frame shows a table";
+}
+
+}  // namespace
