@@ -62,6 +62,9 @@ protected:
             ::setenv("DISPLAY", display.c_str(), 1);
             ::unsetenv("SDL_VIDEODRIVER");
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // A real display loads libdbus and the X libraries, whose allocations at exit
+            // LeakSanitizer reports in sanitizer builds; they are not the game's.
+            ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             const std::string binary = std::string(KLONDIKE_BINARY_DIR) + "/klondike";
             const std::string persistent = File("");
             const std::string shot = File("window.png");
