@@ -17,8 +17,8 @@
 namespace {
 
 // The real window on a virtual X display: the game is started as a player would start it,
-// the new-game button and then the stock are clicked through the window system, and the card
-// drawn is found in the store the game saved after the move.
+// the new-game button, the dialog's play button and then the stock are clicked through the window system, and
+// the card drawn is found in the store the game saved after the move.
 class WindowTest : public TestEnv {
 protected:
     ~WindowTest() override {
@@ -68,7 +68,7 @@ protected:
             const std::string binary = std::string(KLONDIKE_BINARY_DIR) + "/klondike";
             const std::string persistent = File("");
             const std::string shot = File("window.png");
-            ::execl(binary.c_str(), binary.c_str(), "--size", "540x960", "--seconds", "7", "--screenshot",
+            ::execl(binary.c_str(), binary.c_str(), "--size", "540x960", "--seconds", "14", "--screenshot",
                     shot.c_str(), "--persistent-dir", persistent.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -103,10 +103,13 @@ TEST_F(WindowTest, TheWindowDrawsTheTableAndAClickOnTheStockDrawsACard) {
         return std::to_string(static_cast<int>(x * 0.75f)) + " " +
                std::to_string(static_cast<int>(yFromTop * 0.75f));
     };
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));  // the loading screen
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));  // the loading screen
     // The new-game button, bottom left of the bar above the banner strip.
     XDoTool(display, "mousemove --window " + window + " " + at(60, 1280 - 129) + " click 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the deal
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the new-game dialog opens
+    // Its play button, above the middle of the screen.
+    XDoTool(display, "mousemove --window " + window + " " + at(360, 640 - 126) + " click 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // the dialog closes, the deal
     // The stock, top right.
     XDoTool(display, "mousemove --window " + window + " " + at(660, 168) + " click 1");
     int status = 0;
