@@ -9,6 +9,7 @@
 #include "app/AutoPlayer.h"
 #include "app/DeviceLanguage.h"
 #include "app/MainScene.h"
+#include "app/Timings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -91,11 +92,15 @@ std::unique_ptr<platform::SqliteStore> OpenStore() {
 
 int RunWindow(const AppOptions& o) {
     std::string error;
+    Timings timings(std::cout);
     auto window = platform::SdlPlatform::Create({o.size, "Klondike Solitaire", o.safeArea}, error);
     if (!window) {
         std::cerr << "klondike: no display available (" << error
                   << "); run with --headless to play without a window\n";
         return 1;
+    }
+    if (o.timings) {
+        timings.Mark("window");
     }
     auto store = OpenStore();
     if (!store) {
@@ -107,6 +112,9 @@ int RunWindow(const AppOptions& o) {
     platform::SdlPlatform* sdl = window.get();
     const auto player = Start(
         engine, o, [sdl](const engine::InputEvent& e) { sdl->Queue(e); }, kWindowAutoplayPause);
+    if (o.timings) {
+        engine.scheduler().Start(timings.Follow(engine));
+    }
     engine.Run();
     return Finish(engine, o);
 }

@@ -119,6 +119,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
             continue;
         }
+        if (arg == "--timings") {
+            o.timings = true;
+            continue;
+        }
         const size_t eq = arg.find('=');
         const std::string flag = arg.substr(0, eq);
         if (!kValueFlags.count(flag)) {
@@ -157,6 +161,8 @@ Klondike Solitaire in a portrait window, or headless on a virtual clock.
   --persistent-dir DIR   where the game keeps its data (default $XDG_DATA_HOME/klondike, or
                          ~/.local/share/klondike)
   --seed N               seed of the random source, for repeatable runs
+  --timings              print when the window came, when its first frame was shown, when the
+                         loading ended and when the game screen was first drawn (for benchmarks)
   --autoplay N           the demo: plays N games through the input layer (taps and drags at the
                          cards), one line per game and a summary; headless on the virtual clock,
                          or in the window at a pace to watch

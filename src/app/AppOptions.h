@@ -13,6 +13,8 @@ namespace app {
 struct AppOptions {
     bool help = false;
     bool headless = false;
+    // Print the moments of the start (see app/Timings.h).
+    bool timings = false;
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string screenshot;

@@ -4,8 +4,10 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/Timings.h"
 
 int main(int argc, char** argv) {
+    app::SetMainStart(app::MonotonicSeconds());
     const app::ParsedOptions parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "klondike: " << parsed.error << "\n\n" << app::Usage();
