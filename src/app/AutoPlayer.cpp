@@ -18,8 +18,7 @@
 namespace app {
 namespace {
 
-// How long the solver may think about a deal before the simple player takes it.
-constexpr double kSolverMilliseconds = 3000;
+// How far the solver may search a deal before the simple player takes it.
 constexpr uint64_t kSolverNodes = 3'000'000;
 // A game the simple player has not finished after this many moves is given up.
 constexpr int kMaxSimpleMoves = 600;
@@ -84,7 +83,7 @@ engine::Task AutoPlayer::PlaySolverLine(bool& finished) {
     dealgen::Deal deal;
     std::copy(order.begin(), order.end(), deal.order.begin());
     dealgen::SolveLimits limits;
-    limits.maxMilliseconds = kSolverMilliseconds;
+    limits.maxMilliseconds = options_.solverMilliseconds;
     limits.maxNodes = kSolverNodes;
     const dealgen::SolveResult plan = dealgen::solve(deal, Game().isDraw3Card ? 3 : 1, limits);
     if (plan.verdict != dealgen::Verdict::Won) {

@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(AutoPlayerTest, TheSolverLineWinsEveryGameThroughTheTouches) {
-    ASSERT_TRUE(Play({2, 0, true}));
+    // Only the node limit bounds the solver here, so a loaded machine plays the same games.
+    ASSERT_TRUE(Play({2, 0, true, 0}));
     ASSERT_EQ(player->results().size(), 2u);
     for (const app::AutoplayGame& g : player->results()) {
         EXPECT_TRUE(g.won);
