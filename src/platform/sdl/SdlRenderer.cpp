@@ -96,14 +96,24 @@ void SdlRenderer::DrawPicture(const engine::DrawCommand& cmd) {
     if (!source) {
         return;
     }
-    const engine::Vec2* c = cmd.corners;
+    // An upright picture lands on whole pixels: the pieces of a nine-slice frame then meet
+    // without a seam (a translucent plate showed a line where two pieces overlapped).
+    engine::Vec2 c[4] = {cmd.corners[0], cmd.corners[1], cmd.corners[2], cmd.corners[3]};
+    const bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f;
+    if (upright) {
+        for (engine::Vec2& corner : c) {
+            corner = {std::round(corner.x), std::round(corner.y)};
+        }
+    }
     const float w = (c[1] - c[0]).Length();
     const float h = (c[3] - c[0]).Length();
+    if (w < 0.5f || h < 0.5f) {
+        return;
+    }
     const float needW = cmd.uv.w > 0 ? w / cmd.uv.w : w;
     const float needH = cmd.uv.h > 0 ? h / cmd.uv.h : h;
     PictureKey key{cmd.image, 0, 0};
     const bool whole = cmd.uv == engine::Rect{0, 0, 1, 1};
-    const bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f;
     const float sourceAspect = static_cast<float>(source->w) / static_cast<float>(source->h);
     const bool ownShape = h > 0 && std::fabs(w / h - sourceAspect) < 0.02f * sourceAspect;
     if (whole && upright && ownShape && w < 0.97f * static_cast<float>(source->w) && w >= 1 && h >= 1) {
@@ -125,7 +135,7 @@ void SdlRenderer::DrawPicture(const engine::DrawCommand& cmd) {
         }
     }
     if (SDL_Texture* texture = Picture(key, source.get())) {
-        Quad(cmd.corners, cmd.color, texture, cmd.uv);
+        Quad(c, cmd.color, texture, cmd.uv);
     }
 }
 
