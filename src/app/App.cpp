@@ -171,7 +171,7 @@ int RunApp(const AppOptions& o) {
     }
     const ResourceDirs dirs = DefaultResourceDirs();
     engine::SetResources(
-        engine::Resources(dirs.assets, o.dataDir.empty() ? dirs.data : o.dataDir, persistent));
+        engine::Resources(dirs.assets, o.dataDir.empty() ? dirs.data : o.dataDir, persistent, dirs.art));
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
 

@@ -29,11 +29,12 @@ ResourceDirs DefaultResourceDirs() {
         const std::filesystem::path share = bin.parent_path() / "share" / "klondike";
         std::error_code ignored;
         if (std::filesystem::is_directory(share / "assets", ignored) &&
-            std::filesystem::is_directory(share / "data", ignored)) {
-            return {(share / "assets").string(), (share / "data").string()};
+            std::filesystem::is_directory(share / "data", ignored) &&
+            std::filesystem::is_directory(share / "art", ignored)) {
+            return {(share / "assets").string(), (share / "data").string(), (share / "art").string()};
         }
     }
-    return {KLONDIKE_DEFAULT_ASSETS_DIR, KLONDIKE_DEFAULT_DATA_DIR};
+    return {KLONDIKE_DEFAULT_ASSETS_DIR, KLONDIKE_DEFAULT_DATA_DIR, KLONDIKE_DEFAULT_ART_DIR};
 }
 
 }  // namespace app

@@ -35,6 +35,8 @@ TEST_F(InstallTest, TheInstalledGameRunsFromAnyFolderWithItsDataUnderTheXdgDataH
     namespace fs = std::filesystem;
     EXPECT_TRUE(fs::exists(prefix + "/share/klondike/assets/Prefabs/UIGame.json"));
     EXPECT_TRUE(fs::exists(prefix + "/share/klondike/data/ey"));
+    EXPECT_TRUE(fs::exists(prefix + "/share/klondike/art/UI/app_icon.png"));
+    EXPECT_TRUE(fs::exists(prefix + "/share/icons/hicolor/256x256/apps/klondike.png"));
     const std::string entry = Read(prefix + "/share/applications/klondike.desktop");
     EXPECT_NE(entry.find("Exec=" + prefix + "/bin/klondike"), std::string::npos) << entry;
     EXPECT_NE(entry.find("Name=Klondike Solitaire"), std::string::npos);
