@@ -83,18 +83,9 @@ void SdlRenderer::Quad(const engine::Vec2 (&corners)[4], engine::Color color, SD
     const float bottom = 1.0f - uv.y;
     const SDL_FPoint tex[4] = {{uv.x, top}, {uv.x + uv.w, top}, {uv.x + uv.w, bottom}, {uv.x, bottom}};
     const SDL_Color c = ToSdl(color);
-    // An upright quad is drawn on whole pixels, so that the pieces of a sliced picture meet
-    // without a seam between them.
-    engine::Vec2 at[4] = {corners[0], corners[1], corners[2], corners[3]};
-    const bool upright = at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x;
-    if (upright) {
-        for (engine::Vec2& p : at) {
-            p = {std::round(p.x), std::round(p.y)};
-        }
-    }
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        v[i] = SDL_Vertex{{at[i].x, at[i].y}, c, tex[i]};
+        v[i] = SDL_Vertex{{corners[i].x, corners[i].y}, c, tex[i]};
     }
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
