@@ -71,6 +71,10 @@ static void act(Display* d, Window win, const struct action* a) {
         Window child;
         XTranslateCoordinates(d, win, DefaultRootWindow(d), a->x, a->y, &rx, &ry, &child);
         XTestFakeMotionEvent(d, -1, rx, ry, 0);
+        XFlush(d);
+        // A press in the same instant as the move can arrive with the pointer's old place; a
+        // hand rests on the point a moment before it presses.
+        usleep(50 * 1000);
         XTestFakeButtonEvent(d, 1, True, 0);
         XFlush(d);
         // Held for a few frames, as a finger would.
