@@ -28,19 +28,6 @@ void Stroke(cairo_t* cr, double width) {
     cairo_stroke(cr);
 }
 
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + M_PI * i / 5;
-        const double r = i % 2 == 0 ? outer : inner;
-        if (i == 0) {
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        } else {
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        }
-    }
-    cairo_close_path(cr);
-}
-
 void NewGame(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 40, 52);

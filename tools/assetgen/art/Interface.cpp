@@ -61,19 +61,6 @@ void ButtonFace(cairo_t* cr, int w, int h, const Tone& tone) {
     cairo_stroke(cr);
 }
 
-void Star(cairo_t* cr, double cx, double cy, double outer, double inner) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + M_PI * i / 5;
-        const double r = i % 2 == 0 ? outer : inner;
-        if (i == 0) {
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        } else {
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        }
-    }
-    cairo_close_path(cr);
-}
-
 void WriteBars(const std::filesystem::path& ui) {
     Save(ui, "bar_bottom", 96, 96, [](cairo_t* cr, int w, int h) {
         RoundedRect(cr, 0, 0, w, h + 40, 36);
@@ -293,7 +280,7 @@ void Medal(cairo_t* cr, int w, int h, int level) {
     Fill(cr, cy - 52, cy + 36, Hex(m[0]), Hex(m[2]));
     cairo_arc(cr, cx, cy - 8, 34, 0, 2 * M_PI);
     Fill(cr, cy - 42, cy + 26, Hex(m[1]), Hex(m[0]));
-    Star(cr, cx, cy - 9, 22, 9);
+    StarPath(cr, cx, cy - 9, 22, 9);
     SetColor(cr, Hex(m[2], 0.9));
     cairo_fill(cr);
     cairo_arc(cr, cx, cy - 8, 43, M_PI * 1.1, M_PI * 1.6);
@@ -305,19 +292,19 @@ void Medal(cairo_t* cr, int w, int h, int level) {
 void WriteRewards(const std::filesystem::path& ui) {
     for (bool on : {true, false}) {
         Save(ui, on ? "star_on" : "star_off", 96, 96, [on](cairo_t* cr, int w, int h) {
-            Shadowed(cr, w, h, 3, 3, 0.3, [&](cairo_t* c) { Star(c, w / 2.0, h / 2.0 + 2, 42, 19); });
-            Star(cr, w / 2.0, h / 2.0 + 2, 42, 19);
+            Shadowed(cr, w, h, 3, 3, 0.3, [&](cairo_t* c) { StarPath(c, w / 2.0, h / 2.0 + 2, 42, 19); });
+            StarPath(cr, w / 2.0, h / 2.0 + 2, 42, 19);
             if (on) {
                 Fill(cr, 6, h - 6, Hex(0xFFE27A), Hex(0xF59E0B));
             } else {
                 Fill(cr, 6, h - 6, Hex(0xD5DAE2), Hex(0xA9B1BD));
             }
-            Star(cr, w / 2.0, h / 2.0 + 2, 42, 19);
+            StarPath(cr, w / 2.0, h / 2.0 + 2, 42, 19);
             SetColor(cr, on ? Hex(0xC97A06) : Hex(0x8E97A5));
             cairo_set_line_width(cr, 3);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             cairo_stroke(cr);
-            Star(cr, w / 2.0 - 4, h / 2.0 - 4, 18, 8);
+            StarPath(cr, w / 2.0 - 4, h / 2.0 - 4, 18, 8);
             SetColor(cr, {1, 1, 1, on ? 0.35 : 0.25});
             cairo_fill(cr);
         });

@@ -50,6 +50,8 @@ private:
 
 void SetColor(cairo_t* cr, Rgba c);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// A five-pointed star as the current path, point up.
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner);
 // A vertical gradient from `top` to `bottom` over y0..y1 as the current source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom);
 // Softens the picture's alpha with a box blur of the given radius, three passes (a shadow).
