@@ -41,6 +41,16 @@ void Fill(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom) {
     cairo_fill(cr);
 }
 
+// A disc in the middle of the picture over its own soft shadow, filled from `top` to `bottom`
+// between `inset` and h - `inset`.
+void ShadowedDisc(cairo_t* cr, int w, int h, double radius, double dy, int blur, double inset, Rgba top,
+                  Rgba bottom) {
+    Shadowed(cr, w, h, dy, blur, 0.35,
+             [&](cairo_t* c) { cairo_arc(c, w / 2.0, h / 2.0, radius, 0, 2 * M_PI); });
+    cairo_arc(cr, w / 2.0, h / 2.0, radius, 0, 2 * M_PI);
+    Fill(cr, inset, h - inset, top, bottom);
+}
+
 // A glossy rounded button face: the lip under it, the gradient body and a highlight.
 void ButtonFace(cairo_t* cr, int w, int h, const Tone& tone) {
     const double m = 6;
@@ -146,9 +156,7 @@ void WriteDialogParts(const std::filesystem::path& ui) {
         cairo_fill(cr);
     });
     Save(ui, "dialog_close", 88, 88, [](cairo_t* cr, int w, int h) {
-        Shadowed(cr, w, h, 3, 3, 0.35, [&](cairo_t* c) { cairo_arc(c, w / 2.0, h / 2.0, 36, 0, 2 * M_PI); });
-        cairo_arc(cr, w / 2.0, h / 2.0, 36, 0, 2 * M_PI);
-        Fill(cr, 8, h - 8, Palette().red.light, Palette().red.dark);
+        ShadowedDisc(cr, w, h, 36, 3, 3, 8, Palette().red.light, Palette().red.dark);
         cairo_arc(cr, w / 2.0, h / 2.0, 34.5, 0, 2 * M_PI);
         SetColor(cr, {1, 1, 1, 0.9});
         cairo_set_line_width(cr, 3);
@@ -185,9 +193,7 @@ void WriteDialogParts(const std::filesystem::path& ui) {
         cairo_stroke(cr);
     });
     Save(ui, "select_mark", 56, 56, [](cairo_t* cr, int w, int h) {
-        Shadowed(cr, w, h, 2, 2, 0.35, [&](cairo_t* c) { cairo_arc(c, w / 2.0, h / 2.0, 24, 0, 2 * M_PI); });
-        cairo_arc(cr, w / 2.0, h / 2.0, 24, 0, 2 * M_PI);
-        Fill(cr, 4, h - 4, Palette().green.light, Palette().green.dark);
+        ShadowedDisc(cr, w, h, 24, 2, 2, 4, Palette().green.light, Palette().green.dark);
         cairo_arc(cr, w / 2.0, h / 2.0, 23, 0, 2 * M_PI);
         SetColor(cr, {1, 1, 1, 1});
         cairo_set_line_width(cr, 3);
@@ -241,9 +247,7 @@ void WriteSwitches(const std::filesystem::path& ui) {
         });
     }
     Save(ui, "switch_knob", 56, 56, [](cairo_t* cr, int w, int h) {
-        Shadowed(cr, w, h, 2, 3, 0.35, [&](cairo_t* c) { cairo_arc(c, w / 2.0, h / 2.0, 23, 0, 2 * M_PI); });
-        cairo_arc(cr, w / 2.0, h / 2.0, 23, 0, 2 * M_PI);
-        Fill(cr, 5, h - 5, Hex(0xFFFFFF), Hex(0xE6EAF0));
+        ShadowedDisc(cr, w, h, 23, 2, 3, 5, Hex(0xFFFFFF), Hex(0xE6EAF0));
     });
 }
 
