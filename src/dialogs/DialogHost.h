@@ -28,6 +28,8 @@ public:
     virtual bool IsLoadingShowing() const { return false; }
     virtual void RefreshHandType() {}
     virtual void RefreshModeText() {}
+    // Shows or hides the winnable status as the setting now says.
+    virtual void RefreshWinnable() {}
     // Re-skins the backs or the faces of every card from the settings.
     virtual void SetCardBackSkin() {}
     virtual void SetCardFrontSkin() {}

@@ -36,6 +36,8 @@ public:
     void SetThemeCardFront(int front) { Set(save_.themeCardFront, front); }
     int GetThemeCardBack() const { return save_.themeCardBack; }
     void SetThemeCardBack(int back) { Set(save_.themeCardBack, back); }
+    bool GetShowWinnable() const { return save_.showWinnable; }
+    void SetShowWinnable(bool show) { Set(save_.showWinnable, show); }
 
     const std::vector<int>& GetUnLockThemeBg() const { return save_.unLockThemeBg; }
     const std::vector<int>& GetUnLockThemeFront() const { return save_.unLockThemeFront; }

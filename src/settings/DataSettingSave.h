@@ -25,9 +25,13 @@ struct DataSettingSave {
     Language language = Language::Engilsh;
     // Kept with the record; nothing reads it.
     Orientation orientation = Orientation::Auto;
+    // The game screen says whether the table can still be won. Records written before it read
+    // as off.
+    bool showWinnable = false;
 
     DATA_RECORD(DataSettingSave, sound, music, cardnum, handtype, notification, themeBg, themeCardFront,
-                themeCardBack, unLockThemeBg, unLockThemeFront, unLockThemeBack, language, orientation)
+                themeCardBack, unLockThemeBg, unLockThemeFront, unLockThemeBack, language, orientation,
+                showWinnable)
 };
 
 }  // namespace settings

@@ -101,6 +101,23 @@ TEST_F(OptionsTest, TheHandSwitchReLaysTheTableAtOnceAndNotificationsAreStored) 
     EXPECT_FALSE(setting().GetNotification());
 }
 
+TEST_F(OptionsTest, TheWinnableSwitchStartsOffAndTellsTheGameScreenAtOnce) {
+    UITipOption* options = OpenOptions();
+    EXPECT_FALSE(IsOn(options, "ToggleWinnable"));
+    TapOn(Find(options, "ToggleWinnable"));
+    EXPECT_TRUE(setting().GetShowWinnable());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"RefreshWinnable"}));
+    EXPECT_EQ(audio.Clicks(), 1);
+    options->Close(false);
+    app.Step();
+
+    options = OpenOptions();
+    EXPECT_TRUE(IsOn(options, "ToggleWinnable")) << "the next opening reads the stored switch";
+    TapOn(Find(options, "ToggleWinnable"));
+    EXPECT_FALSE(setting().GetShowWinnable());
+    EXPECT_EQ(host.Count("RefreshWinnable"), 2);
+}
+
 TEST_F(OptionsTest, ALayoutWithoutANotificationSwitchLeavesThatSettingAlone) {
     setting().SetNotification(false);
     const nlohmann::json layout = {
@@ -117,7 +134,7 @@ TEST_F(OptionsTest, ALayoutWithoutANotificationSwitchLeavesThatSettingAlone) {
     EXPECT_EQ(options->ToggleNotification, nullptr);
     TapOn(Find(options, "ToggleSound"));
     EXPECT_FALSE(setting().GetNotification());
-    EXPECT_EQ(options->isFirstTime, (std::array<bool, 5>{false, true, true, true, true}));
+    EXPECT_EQ(options->isFirstTime, (std::array<bool, 6>{false, true, true, true, true, true}));
 }
 
 TEST_F(OptionsTest, PreviewsShowTheChosenThemesAndThePickersRefreshThem) {

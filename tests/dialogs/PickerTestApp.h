@@ -39,6 +39,7 @@ public:
     bool IsPlayingGame() const override { return playing; }
     bool IsLoadingShowing() const override { return loading; }
     void RefreshHandType() override { calls.push_back("RefreshHandType"); }
+    void RefreshWinnable() override { calls.push_back("RefreshWinnable"); }
     void RefreshModeText() override { calls.push_back("RefreshModeText"); }
     void SetCardBackSkin() override { calls.push_back("SetCardBackSkin"); }
     void SetCardFrontSkin() override { calls.push_back("SetCardFrontSkin"); }

@@ -129,11 +129,13 @@ TEST_F(DataSettingTest, NewRecordDefaults) {
     EXPECT_EQ(setting().GetThemeBg(), 1);
     EXPECT_EQ(setting().GetThemeCardFront(), 1);
     EXPECT_EQ(setting().GetThemeCardBack(), 1);
+    EXPECT_FALSE(setting().GetShowWinnable());
     EXPECT_EQ(
         Stored(),
         R"({"sound":true,"music":false,"cardnum":true,"handtype":false,"notification":true,"themeBg":1,)"
         R"("themeCardFront":1,"themeCardBack":1,"unLockThemeBg":[1],"unLockThemeFront":[1,2,3],)"
-        R"("unLockThemeBack":[1,2,3,5,6,8,10,11,13,14,16,17,19],"language":0,"orientation":0})");
+        R"("unLockThemeBack":[1,2,3,5,6,8,10,11,13,14,16,17,19],"language":0,"orientation":0,)"
+        R"("showWinnable":false})");
 }
 
 TEST_F(DataSettingTest, SettersSaveAtOnce) {
@@ -146,6 +148,7 @@ TEST_F(DataSettingTest, SettersSaveAtOnce) {
     setting().SetThemeBg(7);
     setting().SetThemeCardFront(3);
     setting().SetThemeCardBack(12);
+    setting().SetShowWinnable(true);
     StartOn("en");
     EXPECT_FALSE(setting().GetGameSound());
     EXPECT_TRUE(setting().GetGameMusic());
@@ -155,6 +158,7 @@ TEST_F(DataSettingTest, SettersSaveAtOnce) {
     EXPECT_EQ(setting().GetThemeBg(), 7);
     EXPECT_EQ(setting().GetThemeCardFront(), 3);
     EXPECT_EQ(setting().GetThemeCardBack(), 12);
+    EXPECT_TRUE(setting().GetShowWinnable());
 }
 
 TEST_F(DataSettingTest, UnlockListsAreSets) {
@@ -163,6 +167,7 @@ TEST_F(DataSettingTest, UnlockListsAreSets) {
     StartOn("en");
     EXPECT_EQ(setting().GetUnLockThemeBack(), (std::vector<int>{7, 5}));
     EXPECT_EQ(setting().GetUnLockThemeFront(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(setting().GetShowWinnable()) << "a record from before the switch reads as off";
 
     // An id already there saves nothing: the text planted in the store stays.
     data::GameSaveData::Instance()->Save("DataSettingSave", "planted");

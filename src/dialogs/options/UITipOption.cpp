@@ -42,6 +42,7 @@ void UITipOption::Awake() {
     ToggleCardNum = OptionalElement<engine::Toggle>(root, "ToggleCardNum");
     ToggleHandTpye = OptionalElement<engine::Toggle>(root, "ToggleHandTpye");
     ToggleNotification = OptionalElement<engine::Toggle>(root, "ToggleNotification");
+    ToggleWinnable = OptionalElement<engine::Toggle>(root, "ToggleWinnable");
     mCardNumText = root->FindDeep("mCardNumText");
     textCardNum = OptionalElement<engine::Text>(root, "textCardNum");
     imgCardNumText = OptionalElement<engine::Image>(root, "imgCardNumText");
@@ -88,6 +89,7 @@ void UITipOption::InitToggles() {
         {ToggleCardNum, setting.GetGameCardNum(), &UITipOption::ClickToggleCardNum},
         {ToggleHandTpye, setting.GetGameHandType(), &UITipOption::ClickToggleHandType},
         {ToggleNotification, setting.GetNotification(), &UITipOption::ClickToggleNotification},
+        {ToggleWinnable, setting.GetShowWinnable(), &UITipOption::ClickToggleWinnable},
     };
     for (int i = 0; i < kSwitchCount; ++i) {
         engine::Toggle* toggle = switches[i].toggle;
@@ -174,6 +176,13 @@ void UITipOption::ClickToggleNotification(bool isOn) {
     Click(kNotification);
     DataSetting::Instance()->SetNotification(isOn);
     notify::NotificationManager::Instance()->SetNotificationsEnabled(isOn);
+}
+
+void UITipOption::ClickToggleWinnable(bool isOn) {
+    Click(kWinnable);
+    engine::Log(std::string("ToggleWinnable is ") + TrueFalse(isOn));
+    DataSetting::Instance()->SetShowWinnable(isOn);
+    Host().RefreshWinnable();
 }
 
 void UITipOption::BtnShowBackdrop() {

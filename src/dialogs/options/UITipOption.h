@@ -15,12 +15,12 @@ class Toggle;
 
 namespace dialogs {
 
-// The options: switches for sound, music, one-card draw, the left-hand layout and reminders,
-// previews of the chosen background, card back and card face that open their pickers, and the
-// language button. Any switch may be left out of the layout.
+// The options: switches for sound, music, one-card draw, the left-hand layout, the winnable
+// status of the game screen and reminders, previews of the chosen background, card back and card face that
+// open their pickers, and the language button. Any switch may be left out of the layout.
 class UITipOption : public ui::UIMyFloatDialog, public game::OptionInput {
 public:
-    enum Switch { kSound, kMusic, kCardNum, kHandType, kNotification, kSwitchCount };
+    enum Switch { kSound, kMusic, kCardNum, kHandType, kNotification, kWinnable, kSwitchCount };
     // How the draw-mode notice moves and fades.
     static constexpr float kNoticeRise = 150;
     static constexpr double kNoticeRiseSeconds = 1.2;
@@ -33,6 +33,7 @@ public:
     engine::Toggle* ToggleCardNum = nullptr;
     engine::Toggle* ToggleHandTpye = nullptr;
     engine::Toggle* ToggleNotification = nullptr;
+    engine::Toggle* ToggleWinnable = nullptr;
     engine::Node* mCardNumText = nullptr;
     engine::Text* textCardNum = nullptr;
     engine::Image* imgCardNumText = nullptr;
@@ -40,7 +41,7 @@ public:
     engine::Image* imgCardBack = nullptr;
     std::vector<engine::Node*> mCardFronts;
     // True until the switch has been set from the settings; a switch clicks only once it is false.
-    std::array<bool, kSwitchCount> isFirstTime{true, true, true, true, true};
+    std::array<bool, kSwitchCount> isFirstTime{true, true, true, true, true, true};
 
     // The live options dialog, or null: the pickers above it hide and refresh it.
     static UITipOption* Live();
@@ -64,6 +65,7 @@ public:
     void ClickToggleCardNum(bool isOn);
     void ClickToggleHandType(bool isOn);
     void ClickToggleNotification(bool isOn);
+    void ClickToggleWinnable(bool isOn);
     void BtnShowBackdrop();
     void BtnShowCardFront();
     void BtnShowCardBack();
