@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "dealgen/Random.h"
-#include "dealgen/Solver.h"
+#include "solver/Random.h"
+#include "solver/Solver.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 std::vector<Deal> benchDeals() {
@@ -34,4 +34,4 @@ void BM_SolveRandomDeals(benchmark::State& state) {
 BENCHMARK(BM_SolveRandomDeals)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace dealgen
+}  // namespace solver

@@ -5,14 +5,14 @@
 #include <ostream>
 
 #include "data/DataGameUser.h"
-#include "dealgen/DealLine.h"
-#include "dealgen/Solver.h"
 #include "engine/Engine.h"
 #include "engine/template/Template.h"
 #include "game/GameNumbers.h"
 #include "game/UIControl.h"
 #include "game/UIGame.h"
 #include "rules/DataSolitaireRule.h"
+#include "solver/DealLine.h"
+#include "solver/Solver.h"
 #include "ui/VexaView.h"
 
 namespace app {
@@ -80,18 +80,18 @@ engine::Task AutoPlayer::PlaySolverLine(bool& finished) {
     if (order.size() != 52) {
         co_return;
     }
-    dealgen::Deal deal;
+    solver::Deal deal;
     std::copy(order.begin(), order.end(), deal.order.begin());
-    dealgen::SolveLimits limits;
+    solver::SolveLimits limits;
     limits.maxMilliseconds = options_.solverMilliseconds;
     limits.maxNodes = kSolverNodes;
-    const dealgen::SolveResult plan = dealgen::solve(deal, Game().isDraw3Card ? 3 : 1, limits);
-    if (plan.verdict != dealgen::Verdict::Won) {
+    const solver::SolveResult plan = solver::solve(deal, Game().isDraw3Card ? 3 : 1, limits);
+    if (plan.verdict != solver::Verdict::Won) {
         co_return;
     }
     player_ = "solver";
     finished = true;
-    for (const dealgen::GameMove& m : plan.moves) {
+    for (const solver::GameMove& m : plan.moves) {
         if (Game().isWin || Game().AutoPlayButtonShown()) {
             break;
         }

@@ -3,7 +3,7 @@
 #include <optional>
 
 // Where a card may go and what a move scores, apart from any pile, table or engine: the piles of
-// src/rules and the solver of tools/dealgen both ask these.
+// src/rules and the solver of src/solver both ask these.
 namespace cardrules {
 
 // Suits 1..4 (spade, heart, club, diamond; the odd ones black), ranks 1 (ace) to 13 (king).

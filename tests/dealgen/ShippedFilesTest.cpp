@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "dealgen/DealLine.h"
-#include "dealgen/GameTable.h"
 #include "dealgen/GreedyPlayer.h"
-#include "dealgen/Random.h"
-#include "dealgen/Solver.h"
+#include "solver/DealLine.h"
+#include "solver/GameTable.h"
+#include "solver/Random.h"
+#include "solver/Solver.h"
 
 namespace dealgen {
 namespace {
+
+using namespace solver;
 
 constexpr size_t kSamplePerFile = 3;
 

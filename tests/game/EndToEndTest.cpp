@@ -4,12 +4,12 @@
 
 #include "data/DataStatistics.h"
 #include "data/GameSaveData.h"
-#include "dealgen/DealLine.h"
-#include "dealgen/GameTable.h"
-#include "dealgen/Solver.h"
 #include "game/GameFixture.h"
 #include "game/GameNumbers.h"
 #include "settings/DataSetting.h"
+#include "solver/DealLine.h"
+#include "solver/GameTable.h"
+#include "solver/Solver.h"
 
 namespace {
 
@@ -60,14 +60,14 @@ TEST_F(EndToEnd, AWinnableDealIsPlayedToTheWinThroughThePointer) {
     EXPECT_EQ(Text("textTime"), "00:00") << "the clock waits for the first touch";
 
     DealKnown();
-    const dealgen::Deal deal = KnownDeal();
+    const solver::Deal deal = KnownDeal();
     const int drawCount = game().isDraw3Card ? 3 : 1;
-    const dealgen::SolveResult plan = dealgen::solve(deal, drawCount);
-    ASSERT_EQ(plan.verdict, dealgen::Verdict::Won) << dealgen::formatDealLine(deal);
+    const solver::SolveResult plan = solver::solve(deal, drawCount);
+    ASSERT_EQ(plan.verdict, solver::Verdict::Won) << solver::formatDealLine(deal);
 
     int score = 0;
     const double start = app->engine().time().unscaledTime;
-    for (const dealgen::GameMove& m : plan.moves) {
+    for (const solver::GameMove& m : plan.moves) {
         PlayMove(m.from, m.to, m.count);
         ASSERT_EQ(rule().history.moveList.back().from, m.from);
         score = std::max(0, score + rule().history.moveList.back().score * 20);

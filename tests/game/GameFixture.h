@@ -15,7 +15,6 @@
 #include "app/MainScene.h"
 #include "data/DataGameUser.h"
 #include "data/Singletons.h"
-#include "dealgen/DealLine.h"
 #include "engine/Resources.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/Text.h"
@@ -31,6 +30,7 @@
 #include "remoteconfig/VexaSdkSettings.h"
 #include "rules/SolvableData.h"
 #include "settings/DataSetting.h"
+#include "solver/DealLine.h"
 #include "support/TestEnv.h"
 #include "ui/VexaView.h"
 
@@ -241,17 +241,17 @@ protected:
     }
 
     // A known deal: the first line of the easy deals, dealt as a replay of the game on the table.
-    static dealgen::Deal KnownDeal() {
+    static solver::Deal KnownDeal() {
         std::ifstream in(std::string(KLONDIKE_SOURCE_DIR) + "/assets/StreamingAssets/first");
         std::string line;
         std::getline(in, line);
         std::string error;
-        const auto deal = dealgen::parseDealLine(line, error);
+        const auto deal = solver::parseDealLine(line, error);
         EXPECT_TRUE(deal) << error;
-        return deal.value_or(dealgen::Deal{});
+        return deal.value_or(solver::Deal{});
     }
     void DealKnown() {
-        const dealgen::Deal deal = KnownDeal();
+        const solver::Deal deal = KnownDeal();
         data::DataGameUser::Instance()->SetLastGameIndex(
             std::vector<int32_t>(deal.order.begin(), deal.order.end()));
         game().ReplayGame();

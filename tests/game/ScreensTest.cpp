@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "dealgen/DealLine.h"
-#include "dealgen/Solver.h"
 #include "game/GameFixture.h"
 #include "platform/sdl/RenderToPng.h"
 #include "settings/DataSetting.h"
+#include "solver/DealLine.h"
+#include "solver/Solver.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ protected:
 
     // Plays the first `count` moves of the solver's plan.
     void PlaySome(size_t count) {
-        const dealgen::Deal deal = KnownDeal();
-        const dealgen::SolveResult plan = dealgen::solve(deal, game().isDraw3Card ? 3 : 1);
-        ASSERT_EQ(plan.verdict, dealgen::Verdict::Won);
+        const solver::Deal deal = KnownDeal();
+        const solver::SolveResult plan = solver::solve(deal, game().isDraw3Card ? 3 : 1);
+        ASSERT_EQ(plan.verdict, solver::Verdict::Won);
         for (size_t i = 0; i < count && i < plan.moves.size(); ++i) {
             PlayMove(plan.moves[i].from, plan.moves[i].to, plan.moves[i].count);
         }

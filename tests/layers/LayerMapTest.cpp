@@ -32,6 +32,14 @@ TEST(LayerMapTest, TheLibrariesOfSrcFormNoCycle) {
     EXPECT_FALSE(cycle) << "cycle: " << cycle.value_or("");
 }
 
+// The tools link the solver on their own, so it must not pull in the game or a platform.
+TEST(LayerMapTest, TheSolverUsesOnlyTheCardRules) {
+    const layers::Libraries libraries = Declared();
+    ASSERT_GT(libraries.count("k_solver"), 0u);
+    EXPECT_EQ(libraries.at("k_solver").deps, (std::set<std::string>{"k_cardrules"}));
+    EXPECT_TRUE(libraries.at("k_cardrules").deps.empty());
+}
+
 // The check itself, on a small tree: a sub-folder belongs to the library with the longest folder.
 class LayerCheckTest : public ::testing::Test {
 protected:

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "dealgen/DealLine.h"
-#include "dealgen/GameTable.h"
-#include "dealgen/Solver.h"
 #include "rules/TableFixture.h"
+#include "solver/DealLine.h"
+#include "solver/GameTable.h"
+#include "solver/Solver.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ protected:
         return "f" + std::to_string(uc - 1);
     }
 
-    void DealKnown(const dealgen::Deal& deal) {
+    void DealKnown(const solver::Deal& deal) {
         std::vector<int> order(deal.order.begin(), deal.order.end());
         rule.Deal(order);
         Settle();
     }
 
     // Makes one move of the plan through the input layer.
-    void Play(const dealgen::GameMove& m) {
+    void Play(const solver::GameMove& m) {
         if (m.from == 0) {
             Tap(Name(*rule.deckSlot->Peek()));
         } else if (m.to == 0) {
@@ -58,7 +58,7 @@ protected:
     }
 
     // Our table against the move checker's, pile by pile.
-    void ExpectSameTable(const dealgen::GameTable& ref) {
+    void ExpectSameTable(const solver::GameTable& ref) {
         EXPECT_EQ(rules::DataSolitaireRule::GetUCInCard(rule.deckSlot->cardList), ref.stock());
         EXPECT_EQ(rules::DataSolitaireRule::GetUCInCard(rule.drawSlot->cardList), ref.waste());
         for (int f = 0; f < 4; ++f) {
@@ -79,16 +79,16 @@ protected:
     // offered. Returns the number of moves made.
     size_t PlayFirstDeal(int drawCount, bool untilAutoPlay) {
         std::string error;
-        const auto deal = dealgen::parseDealLine(FirstDealLine(), error);
+        const auto deal = solver::parseDealLine(FirstDealLine(), error);
         EXPECT_TRUE(deal) << error;
-        const dealgen::SolveResult plan = dealgen::solve(*deal, drawCount);
-        EXPECT_EQ(plan.verdict, dealgen::Verdict::Won);
+        const solver::SolveResult plan = solver::solve(*deal, drawCount);
+        EXPECT_EQ(plan.verdict, solver::Verdict::Won);
         host.draw3 = drawCount == 3;
         DealKnown(*deal);
-        dealgen::GameTable ref(*deal, drawCount);
+        solver::GameTable ref(*deal, drawCount);
         ExpectSameTable(ref);
         size_t made = 0;
-        for (const dealgen::GameMove& m : plan.moves) {
+        for (const solver::GameMove& m : plan.moves) {
             if (untilAutoPlay && host.autoPlayShown) {
                 break;
             }
@@ -101,7 +101,7 @@ protected:
             EXPECT_EQ(last.count, m.count);
             ExpectSameTable(ref);
             if (HasFatalFailure() || HasFailure()) {
-                ADD_FAILURE() << "at move " << made << " " << dealgen::toString(m);
+                ADD_FAILURE() << "at move " << made << " " << solver::toString(m);
                 break;
             }
         }

@@ -1,10 +1,12 @@
 #include "dealgen/DealGenerator.h"
 
-#include "dealgen/GameTable.h"
 #include "dealgen/GreedyPlayer.h"
-#include "dealgen/Random.h"
+#include "solver/GameTable.h"
+#include "solver/Random.h"
 
 namespace dealgen {
+
+using namespace solver;
 
 std::optional<DealKind> parseDealKind(std::string_view name) {
     if (name == "ey")

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dealgen/DealLine.h"
-#include "dealgen/Solver.h"
+#include "solver/DealLine.h"
+#include "solver/Solver.h"
 
 namespace dealgen {
 
@@ -27,11 +27,12 @@ struct GenerationStats {
 };
 
 // Decides whether a deal may go into a file of this kind; a won deal's moves are checked.
-bool acceptDeal(const Deal& deal, DealKind kind, const SolveLimits& limits, GenerationStats& stats);
+bool acceptDeal(const solver::Deal& deal, DealKind kind, const solver::SolveLimits& limits,
+                GenerationStats& stats);
 
 // Draws random deals from `seed` until `count` are accepted; the same seed gives the same lines.
-std::vector<std::string> generateDeals(DealKind kind, size_t count, uint64_t seed, const SolveLimits& limits,
-                                       GenerationStats& stats,
+std::vector<std::string> generateDeals(DealKind kind, size_t count, uint64_t seed,
+                                       const solver::SolveLimits& limits, GenerationStats& stats,
                                        const std::function<void(const GenerationStats&)>& progress);
 
 }  // namespace dealgen

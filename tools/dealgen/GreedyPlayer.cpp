@@ -2,10 +2,12 @@
 
 #include <optional>
 
-#include "dealgen/Cards.h"
-#include "dealgen/GameTable.h"
+#include "solver/Cards.h"
+#include "solver/GameTable.h"
 
 namespace dealgen {
+
+using namespace solver;
 namespace {
 
 std::optional<GameMove> foundationMove(const GameTable& t) {

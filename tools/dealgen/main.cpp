@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "dealgen/DealGenerator.h"
-#include "dealgen/DealLine.h"
-#include "dealgen/GameTable.h"
-#include "dealgen/Random.h"
-#include "dealgen/Solver.h"
+#include "solver/DealLine.h"
+#include "solver/GameTable.h"
+#include "solver/Random.h"
+#include "solver/Solver.h"
 
 namespace {
 
 using namespace dealgen;
+using namespace solver;
 
 constexpr int kUsageError = 2;
 

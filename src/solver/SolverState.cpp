@@ -1,10 +1,10 @@
-#include "dealgen/SolverState.h"
+#include "solver/SolverState.h"
 
 #include <algorithm>
 
-#include "dealgen/Cards.h"
+#include "solver/Cards.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 uint64_t mix(uint64_t x) {
@@ -37,17 +37,29 @@ int takeFromTalon(SolverState& state, int index) {
 }  // namespace
 
 SolverState initialState(const Deal& deal) {
+    return stateOf(dealtPosition(deal, 3));
+}
+
+SolverState stateOf(const Position& position) {
     SolverState state;
-    size_t next = 0;
     for (int c = 0; c < kColumnCount; ++c) {
         SolverColumn& column = state.columns[c];
-        for (int k = 0; k <= c; ++k)
-            push(column, deal.order[next++]);
-        column.down = static_cast<uint8_t>(c);
+        for (const TableCard& t : position.columns[c]) {
+            push(column, t.card);
+            if (!t.faceUp)
+                ++column.down;
+        }
     }
-    // The last card of the order is on top of the stock and is drawn first.
-    for (size_t k = deal.order.size(); k > next; --k)
-        state.talon[state.talonSize++] = deal.order[k - 1];
+    // The waste bottom first, then the stock from its top down: the order of the draws.
+    for (int card : position.waste)
+        state.talon[state.talonSize++] = static_cast<uint8_t>(card);
+    for (auto it = position.stock.rbegin(); it != position.stock.rend(); ++it)
+        state.talon[state.talonSize++] = static_cast<uint8_t>(*it);
+    state.pos = static_cast<uint8_t>(position.waste.size());
+    for (const std::vector<int>& foundation : position.foundations) {
+        if (!foundation.empty())
+            state.foundation[suitOf(foundation[0])] = static_cast<uint8_t>(foundation.size());
+    }
     return state;
 }
 
@@ -195,4 +207,4 @@ uint64_t relaxedStateKey(const SolverState& state, int drawCount) {
     return stateKey(merged, drawCount, true);
 }
 
-}  // namespace dealgen
+}  // namespace solver

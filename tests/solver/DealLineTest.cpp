@@ -1,11 +1,11 @@
-#include "dealgen/DealLine.h"
+#include "solver/DealLine.h"
 
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "dealgen/Random.h"
+#include "solver/Random.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 TEST(DealLine, FileSuitDigitsMapToCardCodes) {
@@ -77,4 +77,4 @@ TEST(DealLine, ColumnGroupsNeedSevenColumnsOfRisingSizeThenTheStock) {
 }
 
 }  // namespace
-}  // namespace dealgen
+}  // namespace solver

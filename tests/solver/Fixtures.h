@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "dealgen/DealLine.h"
+#include "solver/DealLine.h"
 
-namespace dealgen::fixtures {
+namespace solver::fixtures {
 
 // Found among random deals: no way through drawing three, an easy win drawing one.
 inline const std::string kLostDrawingThreeOnly =
@@ -31,4 +31,4 @@ inline Deal orderedDeal() {
     return deal;
 }
 
-}  // namespace dealgen::fixtures
+}  // namespace solver::fixtures

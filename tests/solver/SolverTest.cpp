@@ -1,13 +1,12 @@
-#include "dealgen/Solver.h"
+#include "solver/Solver.h"
 
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "dealgen/GameTable.h"
-#include "dealgen/GreedyPlayer.h"
-#include "dealgen/Random.h"
+#include "solver/GameTable.h"
+#include "solver/Random.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 TEST(Solver, DrawModeDecidesTheKnownDeals) {
@@ -80,9 +79,5 @@ TEST(Solver, SameDealSameAnswer) {
     EXPECT_EQ(solve(deal, 1).moves, solve(deal, 1).moves);
 }
 
-TEST(GreedyPlayer, LosesWhatCannotBeWon) {
-    EXPECT_FALSE(greedyPlayerWins(fixtures::parse(fixtures::kLostBothWays)));
-}
-
 }  // namespace
-}  // namespace dealgen
+}  // namespace solver

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "dealgen/DealLine.h"
-#include "dealgen/GameMove.h"
+#include "solver/DealLine.h"
+#include "solver/GameMove.h"
+#include "solver/Position.h"
 
-namespace dealgen {
+namespace solver {
 
 enum class Verdict { Won, Lost, Unknown };
 
@@ -17,6 +19,8 @@ struct SolveLimits {
     uint64_t maxNodes = 20'000'000;
     double maxMilliseconds = 0;              // 0: no time limit
     size_t maxTableSlots = size_t{1} << 25;  // shared by all the searches of one deal
+    // Another thread may set it to stop the search soon; the answer is then unknown.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SolveResult {
@@ -29,6 +33,11 @@ struct SolveResult {
 // Decides a deal with every card known and unlimited passes through the stock.
 SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits = {});
 
+// Whether a table in play can still be won, its moves starting from that table. A position that
+// checkPosition refuses is unknown. Each call keeps its own state, so searches may run on several
+// threads at once.
+SolveResult solve(const Position& position, const SolveLimits& limits = {});
+
 // The slow check of the others: one complete search over every single move, without paired
 // moves, merged waste lengths, the dead-end check or the relaxed game.
 SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits& limits = {});
@@ -37,4 +46,4 @@ SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits
 // it cannot be won, otherwise unknown. `solve` runs it by turns with its other searches.
 SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits = {});
 
-}  // namespace dealgen
+}  // namespace solver

@@ -5,7 +5,7 @@
 #include "cardrules/KlondikeRules.h"
 
 // Card codes 0..51: suit index (code / 13) 0 spades, 1 hearts, 2 clubs, 3 diamonds; rank 1..13.
-namespace dealgen {
+namespace solver {
 
 inline constexpr int kCardCount = 52;
 inline constexpr int kColumnCount = 7;
@@ -48,4 +48,4 @@ constexpr bool opensFoundation(int card) {
     return cardrules::StartsFoundation(ruleCard(card));
 }
 
-}  // namespace dealgen
+}  // namespace solver

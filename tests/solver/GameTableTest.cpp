@@ -1,4 +1,4 @@
-#include "dealgen/GameTable.h"
+#include "solver/GameTable.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "Fixtures.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 constexpr int kAceOfDiamonds = 39;
@@ -71,4 +71,4 @@ TEST(GameTable, ChecksThatTheMovesEndInAWin) {
 }
 
 }  // namespace
-}  // namespace dealgen
+}  // namespace solver

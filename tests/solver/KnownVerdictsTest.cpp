@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "Fixtures.h"
-#include "dealgen/DeadEnd.h"
-#include "dealgen/GameTable.h"
-#include "dealgen/Solver.h"
-#include "dealgen/SolverState.h"
+#include "solver/DeadEnd.h"
+#include "solver/GameTable.h"
+#include "solver/Solver.h"
+#include "solver/SolverState.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 struct Known {
@@ -124,4 +124,4 @@ TEST(KnownVerdicts, DeadEndCheckNeverRefusesAWinnableDeal) {
 }
 
 }  // namespace
-}  // namespace dealgen
+}  // namespace solver

@@ -1,8 +1,8 @@
-#include "dealgen/TranspositionTable.h"
+#include "solver/TranspositionTable.h"
 
 #include <algorithm>
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 constexpr size_t kFirstSlots = size_t{1} << 14;
@@ -50,4 +50,4 @@ TranspositionTable::Insert TranspositionTable::insert(uint64_t key) {
     return Insert::Added;
 }
 
-}  // namespace dealgen
+}  // namespace solver

@@ -1,10 +1,10 @@
 // The relaxed game lets two face-up twins stand in for each other, and nothing more.
 #include <gtest/gtest.h>
 
-#include "dealgen/Cards.h"
-#include "dealgen/SolverState.h"
+#include "solver/Cards.h"
+#include "solver/SolverState.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 const int kSevenOfSpades = cardOf(0, 7);
@@ -63,4 +63,4 @@ TEST(RelaxedGame, FaceUpTwinsTradePlacesAndShareAKey) {
 }
 
 }  // namespace
-}  // namespace dealgen
+}  // namespace solver

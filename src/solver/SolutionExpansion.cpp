@@ -1,16 +1,21 @@
-#include "dealgen/SolutionExpansion.h"
+#include "solver/SolutionExpansion.h"
 
 #include <algorithm>
 #include <array>
 
-#include "dealgen/Cards.h"
+#include "solver/Cards.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 class FoundationSlots {
 public:
-    FoundationSlots() { suitInSlot_.fill(-1); }
+    explicit FoundationSlots(const Position& start) {
+        for (int slot = 0; slot < kFoundationCount; ++slot) {
+            const std::vector<int>& pile = start.foundations[slot];
+            suitInSlot_[slot] = pile.empty() ? -1 : suitOf(pile[0]);
+        }
+    }
 
     int pileFor(int suit) {
         for (int slot = 0; slot < kFoundationCount; ++slot) {
@@ -54,10 +59,10 @@ void drawUntilTop(SolverState& s, int drawCount, int index, std::vector<GameMove
 
 }  // namespace
 
-std::vector<GameMove> expandSolution(const SolverState& initial, int drawCount,
-                                     const std::vector<SolverMove>& path) {
-    SolverState s = initial;
-    FoundationSlots slots;
+std::vector<GameMove> expandSolution(const Position& start, const std::vector<SolverMove>& path) {
+    const int drawCount = start.drawCount;
+    SolverState s = stateOf(start);
+    FoundationSlots slots(start);
     std::vector<GameMove> out;
     for (const SolverMove& m : path) {
         switch (m.kind) {
@@ -86,4 +91,4 @@ std::vector<GameMove> expandSolution(const SolverState& initial, int drawCount,
     return out;
 }
 
-}  // namespace dealgen
+}  // namespace solver

@@ -1,11 +1,11 @@
-#include "dealgen/GameTable.h"
+#include "solver/GameTable.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "dealgen/Cards.h"
+#include "solver/Cards.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 bool isFoundation(int pile) {
@@ -17,16 +17,14 @@ bool isColumn(int pile) {
 
 }  // namespace
 
-GameTable::GameTable(const Deal& deal, int drawCount) : drawCount_(drawCount) {
-    size_t next = 0;
-    for (int c = 0; c < kColumnCount; ++c) {
-        for (int k = 0; k <= c; ++k)
-            columns_[c].push_back({deal.order[next++], false});
-        columns_[c].back().faceUp = true;
-    }
-    while (next < deal.order.size())
-        stock_.push_back(deal.order[next++]);
-}
+GameTable::GameTable(const Deal& deal, int drawCount) : GameTable(dealtPosition(deal, drawCount)) {}
+
+GameTable::GameTable(const Position& position)
+    : drawCount_(position.drawCount),
+      stock_(position.stock),
+      waste_(position.waste),
+      foundations_(position.foundations),
+      columns_(position.columns) {}
 
 bool GameTable::canLay(int card, int pile) const {
     if (isFoundation(pile)) {
@@ -134,7 +132,11 @@ std::string GameTable::apply(const GameMove& m) {
 }
 
 std::string checkSolution(const Deal& deal, int drawCount, const std::vector<GameMove>& moves) {
-    GameTable table(deal, drawCount);
+    return checkSolution(dealtPosition(deal, drawCount), moves);
+}
+
+std::string checkSolution(const Position& position, const std::vector<GameMove>& moves) {
+    GameTable table(position);
     for (size_t i = 0; i < moves.size(); ++i) {
         std::string fault = table.apply(moves[i]);
         if (!fault.empty())
@@ -145,4 +147,4 @@ std::string checkSolution(const Deal& deal, int drawCount, const std::vector<Gam
     return {};
 }
 
-}  // namespace dealgen
+}  // namespace solver

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dealgen/SolverState.h"
+#include "solver/SolverState.h"
 
-namespace dealgen {
+namespace solver {
 
 // True when some card can never reach its foundation, whatever is played: even with every stock
 // card at hand, every king given an empty column and every uncovered card free to go anywhere it
@@ -10,4 +10,4 @@ namespace dealgen {
 // places it could go beneath it, and longer rings of the same kind).
 bool cannotBeWon(const SolverState& state);
 
-}  // namespace dealgen
+}  // namespace solver

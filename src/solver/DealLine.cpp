@@ -1,10 +1,10 @@
-#include "dealgen/DealLine.h"
+#include "solver/DealLine.h"
 
 #include <vector>
 
-#include "dealgen/Cards.h"
+#include "solver/Cards.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 bool isBlank(char c) {
@@ -126,4 +126,4 @@ bool hasColumnGroups(std::string_view line) {
     return true;
 }
 
-}  // namespace dealgen
+}  // namespace solver

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace dealgen {
+namespace solver {
 
 // Pile codes as the game numbers them.
 inline constexpr int kStockPile = 0;
@@ -22,4 +22,4 @@ inline std::string toString(const GameMove& move) {
     return std::to_string(move.from) + ">" + std::to_string(move.to) + "x" + std::to_string(move.count);
 }
 
-}  // namespace dealgen
+}  // namespace solver

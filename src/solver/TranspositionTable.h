@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace dealgen {
+namespace solver {
 
 // Set of visited state keys, open addressing. It grows by doubling up to `maxSlots` and then
 // reports Full instead of growing, which keeps a search's memory bounded.
@@ -27,4 +27,4 @@ private:
     size_t maxSlots_;
 };
 
-}  // namespace dealgen
+}  // namespace solver

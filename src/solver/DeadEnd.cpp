@@ -1,10 +1,10 @@
-#include "dealgen/DeadEnd.h"
+#include "solver/DeadEnd.h"
 
 #include <array>
 
-#include "dealgen/Cards.h"
+#include "solver/Cards.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 // What is known to be possible so far; it only grows, until nothing more follows.
@@ -115,4 +115,4 @@ bool cannotBeWon(const SolverState& state) {
     return !Freedom(state).everyCardCanGoUp();
 }
 
-}  // namespace dealgen
+}  // namespace solver

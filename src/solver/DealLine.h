@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace dealgen {
+namespace solver {
 
 // A full deal order: columns 1..7 take cards 0, 1-2, 3-5, ... 21-27 (bottom first);
 // the rest is the stock, the last card on top.
@@ -26,4 +26,4 @@ bool hasColumnGroups(std::string_view line);
 
 std::string cardToken(int card);
 
-}  // namespace dealgen
+}  // namespace solver

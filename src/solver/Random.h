@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <random>
 
-#include "dealgen/DealLine.h"
+#include "solver/DealLine.h"
 
-namespace dealgen {
+namespace solver {
 
 // A generator whose output depends only on its seed, on every platform.
 class Random {
@@ -35,4 +35,4 @@ inline Deal randomDeal(Random& random) {
     return deal;
 }
 
-}  // namespace dealgen
+}  // namespace solver

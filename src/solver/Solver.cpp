@@ -1,18 +1,19 @@
-#include "dealgen/Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <optional>
 
-#include "dealgen/Cards.h"
-#include "dealgen/DeadEnd.h"
-#include "dealgen/Random.h"
-#include "dealgen/SolutionExpansion.h"
-#include "dealgen/SolverState.h"
-#include "dealgen/TranspositionTable.h"
+#include "solver/Cards.h"
+#include "solver/DeadEnd.h"
+#include "solver/Random.h"
+#include "solver/SolutionExpansion.h"
+#include "solver/SolverState.h"
+#include "solver/TranspositionTable.h"
 
-namespace dealgen {
+namespace solver {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -268,6 +269,10 @@ void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveLis
     }
 }
 
+bool cancelled(const std::atomic<bool>* cancel) {
+    return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
+
 // How far a search got with the nodes it was given.
 enum class Progress {
     Won,
@@ -280,8 +285,14 @@ enum class Progress {
 // winning lines can be thousands of moves deep.
 class Search {
 public:
-    Search(int drawCount, SearchKind kind, size_t maxTableSlots, int shuffle = 0, uint64_t seed = 0)
-        : drawCount_(drawCount), kind_(kind), shuffle_(shuffle), random_(seed), table_(maxTableSlots) {}
+    Search(int drawCount, SearchKind kind, size_t maxTableSlots, const std::atomic<bool>* cancel,
+           int shuffle = 0, uint64_t seed = 0)
+        : drawCount_(drawCount),
+          kind_(kind),
+          shuffle_(shuffle),
+          cancel_(cancel),
+          random_(seed),
+          table_(maxTableSlots) {}
 
     uint64_t nodes() const { return nodes_; }
     const std::vector<SolverMove>& path() const { return path_; }
@@ -296,7 +307,7 @@ public:
                 return Progress::Won;
         }
         while (!frames_.empty() && !failed_) {
-            if (nodes_ >= stop || ((nodes_ & 1023) == 0 && Clock::now() > deadline))
+            if (nodes_ >= stop || ((nodes_ & 1023) == 0 && (Clock::now() > deadline || cancelled(cancel_))))
                 return Progress::Paused;
             Frame& frame = frames_.back();
             if (frame.next == pending_.size()) {
@@ -433,6 +444,7 @@ private:
     int drawCount_;
     SearchKind kind_;
     int shuffle_;
+    const std::atomic<bool>* cancel_;
     Random random_;
     TranspositionTable table_;
     uint64_t nodes_ = 0;
@@ -473,7 +485,7 @@ const char* toString(Verdict verdict) {
 
 SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
-    Search relaxed(drawCount, SearchKind::Relaxed, limits.maxTableSlots);
+    Search relaxed(drawCount, SearchKind::Relaxed, limits.maxTableSlots, limits.cancel);
     SolveResult result;
     Progress progress = relaxed.resume(initialState(deal), limits.maxNodes, deadlineOf(limits, start));
     result.verdict = progress == Progress::Exhausted ? Verdict::Lost : Verdict::Unknown;
@@ -484,13 +496,13 @@ SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& lim
 
 SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
-    SolverState initial = initialState(deal);
-    Search plain(drawCount, SearchKind::Plain, limits.maxTableSlots);
+    Position dealt = dealtPosition(deal, drawCount);
+    Search plain(drawCount, SearchKind::Plain, limits.maxTableSlots, limits.cancel);
     SolveResult result;
-    Progress progress = plain.resume(initial, limits.maxNodes, deadlineOf(limits, start));
+    Progress progress = plain.resume(stateOf(dealt), limits.maxNodes, deadlineOf(limits, start));
     if (progress == Progress::Won) {
         result.verdict = Verdict::Won;
-        result.moves = expandSolution(initial, drawCount, plain.path());
+        result.moves = expandSolution(dealt, plain.path());
     } else if (progress == Progress::Exhausted) {
         result.verdict = Verdict::Lost;
     }
@@ -500,10 +512,19 @@ SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits
 }
 
 SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
+    return solve(dealtPosition(deal, drawCount), limits);
+}
+
+SolveResult solve(const Position& position, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
     Clock::time_point deadline = deadlineOf(limits, start);
-    SolverState initial = initialState(deal);
     SolveResult result;
+    if (!checkPosition(position).empty()) {
+        result.milliseconds = millisecondsSince(start);
+        return result;
+    }
+    const int drawCount = position.drawCount;
+    SolverState initial = stateOf(position);
     if (cannotBeWon(initial)) {
         result.verdict = Verdict::Lost;
         result.milliseconds = millisecondsSince(start);
@@ -522,16 +543,16 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
     uint64_t spent = 0;
     for (uint64_t slice = kFirstRestartNodes, round = 0; focusedOn || relaxedOn || completeOn;
          slice *= 2, ++round) {
-        if (spent >= limits.maxNodes || Clock::now() > deadline)
+        if (spent >= limits.maxNodes || Clock::now() > deadline || cancelled(limits.cancel))
             break;
         if (focusedOn) {
-            Search focused(drawCount, SearchKind::Focused, limits.maxTableSlots / 8,
+            Search focused(drawCount, SearchKind::Focused, limits.maxTableSlots / 8, limits.cancel,
                            round == 0 ? 0 : kRestartJitter, round);
             Progress progress = focused.resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
             spent += focused.nodes();
             if (progress == Progress::Won) {
                 result.verdict = Verdict::Won;
-                result.moves = expandSolution(initial, drawCount, focused.path());
+                result.moves = expandSolution(position, focused.path());
                 break;
             }
             // A focused search that ends without a win leaves nothing for another order to find.
@@ -539,7 +560,7 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
         }
         if (relaxedOn && spent < limits.maxNodes) {
             if (!relaxed)
-                relaxed.emplace(drawCount, SearchKind::Relaxed, limits.maxTableSlots / 8);
+                relaxed.emplace(drawCount, SearchKind::Relaxed, limits.maxTableSlots / 8, limits.cancel);
             uint64_t before = relaxed->nodes();
             Progress progress = relaxed->resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
             spent += relaxed->nodes() - before;
@@ -551,13 +572,13 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
         }
         if (completeOn && spent < limits.maxNodes) {
             if (!complete)
-                complete.emplace(drawCount, SearchKind::Complete, limits.maxTableSlots / 4);
+                complete.emplace(drawCount, SearchKind::Complete, limits.maxTableSlots / 4, limits.cancel);
             uint64_t before = complete->nodes();
             Progress progress = complete->resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
             spent += complete->nodes() - before;
             if (progress == Progress::Won) {
                 result.verdict = Verdict::Won;
-                result.moves = expandSolution(initial, drawCount, complete->path());
+                result.moves = expandSolution(position, complete->path());
                 break;
             }
             if (progress == Progress::Exhausted) {
@@ -572,4 +593,4 @@ SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
     return result;
 }
 
-}  // namespace dealgen
+}  // namespace solver

@@ -3,9 +3,10 @@
 #include <array>
 #include <cstdint>
 
-#include "dealgen/DealLine.h"
+#include "solver/DealLine.h"
+#include "solver/Position.h"
 
-namespace dealgen {
+namespace solver {
 
 // A column keeps the cards of its deal beneath its face-up part, so the face-down cards of
 // column i are always the bottom `down` cards dealt to it.
@@ -43,6 +44,8 @@ struct SolverMove {
 };
 
 SolverState initialState(const Deal& deal);
+// The state of a position that checkPosition accepts.
+SolverState stateOf(const Position& position);
 void applyMove(SolverState& state, const SolverMove& move);
 
 // Bit i is set when talon card i can be brought to the waste top by drawing (and resetting).
@@ -81,4 +84,4 @@ void playAsTwin(SolverState& state, int card);
 // such pair alike.
 uint64_t relaxedStateKey(const SolverState& state, int drawCount);
 
-}  // namespace dealgen
+}  // namespace solver

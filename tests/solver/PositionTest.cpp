@@ -1,0 +1,149 @@
+// The solver asked about a table in play rather than a fresh deal.
+#include "solver/Position.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+
+#include "Fixtures.h"
+#include "solver/Cards.h"
+#include "solver/GameTable.h"
+#include "solver/Random.h"
+#include "solver/Solver.h"
+
+namespace solver {
+namespace {
+
+constexpr int kSpades = 0;
+constexpr int kHearts = 1;
+constexpr int kClubs = 2;
+constexpr int kDiamonds = 3;
+
+// Every card of the suit from the ace up to `height`, as one foundation.
+std::vector<int> foundationUpTo(int suit, int height) {
+    std::vector<int> pile;
+    for (int rank = 1; rank <= height; ++rank)
+        pile.push_back(cardOf(suit, rank));
+    return pile;
+}
+
+std::vector<TableCard> faceUpRun(std::initializer_list<int> cards) {
+    std::vector<TableCard> run;
+    for (int card : cards)
+        run.push_back({card, true});
+    return run;
+}
+
+// Each six needs a red seven, and both lie face down beneath the two sixes; the five each six
+// would follow on its foundation lies beneath it too.
+Position lockedPosition() {
+    Position p;
+    p.drawCount = 3;
+    p.foundations = {foundationUpTo(kHearts, 6), foundationUpTo(kSpades, 4), foundationUpTo(kDiamonds, 6),
+                     foundationUpTo(kClubs, 4)};
+    p.columns[0] = {{cardOf(kSpades, 5), false}, {cardOf(kHearts, 7), false}, {cardOf(kSpades, 6), true}};
+    p.columns[1] = {{cardOf(kClubs, 5), false}, {cardOf(kDiamonds, 7), false}, {cardOf(kClubs, 6), true}};
+    p.columns[2] = faceUpRun({cardOf(kSpades, 13), cardOf(kHearts, 12), cardOf(kSpades, 11),
+                              cardOf(kHearts, 10), cardOf(kSpades, 9), cardOf(kHearts, 8)});
+    p.columns[3] = faceUpRun({cardOf(kClubs, 13), cardOf(kDiamonds, 12), cardOf(kClubs, 11),
+                              cardOf(kDiamonds, 10), cardOf(kClubs, 9), cardOf(kDiamonds, 8)});
+    for (int card :
+         {cardOf(kSpades, 7), cardOf(kSpades, 8), cardOf(kSpades, 10), cardOf(kSpades, 12), cardOf(kClubs, 7),
+          cardOf(kClubs, 8), cardOf(kClubs, 10), cardOf(kClubs, 12), cardOf(kHearts, 9), cardOf(kHearts, 11),
+          cardOf(kHearts, 13), cardOf(kDiamonds, 9), cardOf(kDiamonds, 11), cardOf(kDiamonds, 13)})
+        p.stock.push_back(card);
+    return p;
+}
+
+TEST(Position, CheckRefusesTablesNoGameReaches) {
+    const Position dealt = dealtPosition(fixtures::parse(fixtures::kLostBothWays), 3);
+    struct Case {
+        const char* what;
+        std::function<void(Position&)> damage;
+    };
+    const Case cases[] = {
+        {"draw count", [](Position& p) { p.drawCount = 2; }},
+        {"a card twice", [](Position& p) { p.stock[0] = p.stock[1]; }},
+        {"a card missing", [](Position& p) { p.stock.pop_back(); }},
+        {"a card code out of range", [](Position& p) { p.waste.push_back(52); }},
+        {"a face-down top", [](Position& p) { p.columns[3].back().faceUp = false; }},
+        {"face down above face up", [](Position& p) { p.columns[3][0].faceUp = true; }},
+        {"seven face down",
+         [](Position& p) {
+             p.columns[6].insert(p.columns[6].begin(), {p.stock.back(), false});
+             p.stock.pop_back();
+         }},
+        {"a face-up part that is no run",
+         [](Position& p) {
+             p.columns[6].push_back({p.columns[0][0].card, true});
+             p.columns[0].clear();
+         }},
+        {"a foundation out of order",
+         [](Position& p) {
+             p = lockedPosition();
+             std::swap(p.foundations[0][1], p.foundations[0][2]);
+         }},
+    };
+    EXPECT_EQ(checkPosition(dealt), "");
+    EXPECT_EQ(checkPosition(lockedPosition()), "");
+    for (const Case& c : cases) {
+        Position damaged = dealt;
+        c.damage(damaged);
+        EXPECT_NE(checkPosition(damaged), "") << c.what;
+        EXPECT_EQ(solve(damaged).verdict, Verdict::Unknown) << c.what;
+    }
+}
+
+// Halfway along the solver's own line the table is still won, by moves that start from it and
+// use the foundations where that game put its aces.
+TEST(Position, ATableInPlayIsWonFromWhereItStands) {
+    Random random(5);
+    for (int draw : {1, 3}) {
+        for (int found = 0; found < 3;) {
+            const Deal deal = randomDeal(random);
+            const SolveResult whole = solve(deal, draw);
+            if (whole.verdict != Verdict::Won)
+                continue;
+            ++found;
+            GameTable table(deal, draw);
+            for (size_t k = 0; k < whole.moves.size() / 2; ++k)
+                ASSERT_EQ(table.apply(whole.moves[k]), "");
+            const Position halfway = table.position();
+            ASSERT_EQ(checkPosition(halfway), "");
+            const SolveResult rest = solve(halfway);
+            ASSERT_EQ(rest.verdict, Verdict::Won) << "draw " << draw << ": " << formatDealLine(deal);
+            EXPECT_EQ(checkSolution(halfway, rest.moves), "")
+                << "draw " << draw << ": " << formatDealLine(deal);
+        }
+    }
+}
+
+TEST(Position, ATableThatCanNoLongerBeWonIsLost) {
+    for (int draw : {1, 3}) {
+        Position locked = lockedPosition();
+        locked.drawCount = draw;
+        EXPECT_EQ(solve(locked).verdict, Verdict::Lost) << "draw " << draw;
+    }
+}
+
+TEST(Position, AWonTableNeedsNoMoves) {
+    Position done;
+    for (int suit = 0; suit < kFoundationCount; ++suit)
+        done.foundations[suit] = foundationUpTo(suit, 13);
+    const SolveResult result = solve(done);
+    EXPECT_EQ(result.verdict, Verdict::Won);
+    EXPECT_TRUE(result.moves.empty());
+}
+
+TEST(Position, ACancelledSearchIsUnknown) {
+    const std::atomic<bool> cancel{true};
+    SolveLimits limits;
+    limits.cancel = &cancel;
+    const SolveResult result = solve(fixtures::parse(fixtures::kLostDrawingThreeOnly), 1, limits);
+    EXPECT_EQ(result.verdict, Verdict::Unknown);
+    EXPECT_TRUE(result.moves.empty());
+}
+
+}  // namespace
+}  // namespace solver
