@@ -34,6 +34,14 @@ engine::Task QuitAfterFrames(engine::Engine& engine, long frames) {
     engine.Quit();
 }
 
+// The mixer library is opened off the main thread once the first frame is on screen.
+engine::Task LoadMixerAfterFirstFrame(engine::Engine& engine, platform::SdlAudioPlayer& audio) {
+    while (engine.framesDrawn() < 1) {
+        co_await engine::EndOfFrame();
+    }
+    audio.LoadMixerSoon();
+}
+
 engine::Task QuitAfterSeconds(engine::Engine& engine, double seconds) {
     co_await engine::WaitRealSeconds(seconds);
     engine.Quit();
@@ -106,9 +114,12 @@ int RunWindow(const AppOptions& o) {
     if (!store) {
         return 1;
     }
-    AppServices services(std::move(store), std::make_unique<platform::SdlAudioPlayer>());
+    auto audio = std::make_unique<platform::SdlAudioPlayer>();
+    platform::SdlAudioPlayer& sound = *audio;
+    AppServices services(std::move(store), std::move(audio));
     HandOverLanguage(o);
     engine::Engine engine(*window);
+    engine.scheduler().Start(LoadMixerAfterFirstFrame(engine, sound));
     platform::SdlPlatform* sdl = window.get();
     const auto player = Start(
         engine, o, [sdl](const engine::InputEvent& e) { sdl->Queue(e); }, kWindowAutoplayPause);

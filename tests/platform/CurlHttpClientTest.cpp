@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/HttpTestServer.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -130,6 +131,33 @@ TEST(CurlHttpClientShutdownTest, AbandonsRunningRequestsWithoutWaitingForThem) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_FALSE(called);
+}
+
+TEST(CurlHttpClientWithoutLibcurlTest, EveryRequestFailsAndPollSaysSoOnce) {
+    LogCapture log;
+    CurlHttpClient client("libklondike-no-such-curl.so.4");
+    std::vector<engine::HttpResponse> answers;
+    for (int i = 0; i < 2; ++i) {
+        client.Get("http://127.0.0.1:9/", [&](const engine::HttpResponse& r) { answers.push_back(r); });
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answers.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(answers.size(), 2u);
+    for (const engine::HttpResponse& answer : answers) {
+        EXPECT_FALSE(answer.ok);
+        EXPECT_NE(answer.error.find("no HTTP library"), std::string::npos) << answer.error;
+    }
+    client.Get("http://127.0.0.1:9/", nullptr);
+    for (int i = 0; i < 50 && client.Pending() > 0; ++i) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].second.find("libklondike-no-such-curl.so.4"), std::string::npos)
+        << log.lines[0].second;
 }
 
 }  // namespace

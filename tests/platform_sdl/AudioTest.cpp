@@ -94,19 +94,28 @@ TEST_F(AudioTest, EffectsPlayAndAMissingOneIsReportedOnce) {
     EXPECT_FALSE(audio.MusicPlaying());
 }
 
-TEST_F(AudioTest, WithoutADeviceNothingPlaysAndNothingBreaks) {
-    DriverForTest driver("no-such-driver");
-    LogCapture log;
-    {
-        platform::SdlAudioPlayer audio;
-        audio.PlayEffect("Sound/se_tap", 1);
-        audio.PlayEffect("Sound/se_tap", 1);
-        EXPECT_FALSE(audio.deviceOpen());
-        audio.PlayMusic("Sound/se_tap", true, 1);
-        EXPECT_TRUE(audio.MusicPlaying()) << "the request stands for the music";
+TEST_F(AudioTest, WithoutADeviceOrMixerNothingPlaysAndItIsSaidOnce) {
+    struct Case {
+        const char* driver;
+        const char* mixerFile;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"no-such-driver", platform::kMixerFile, "no audio device"},
+                          Case{"dummy", "libklondike-no-such-mixer.so", "no mixer library"}}) {
+        DriverForTest driver(c.driver);
+        LogCapture log;
+        {
+            platform::SdlAudioPlayer audio(c.mixerFile);
+            audio.PlayEffect("Sound/se_tap", 1);
+            audio.PlayEffect("Sound/se_tap", 1);
+            EXPECT_FALSE(audio.deviceOpen()) << c.logged;
+            audio.PlayMusic("Sound/se_tap", true, 1);
+            audio.SetMusicVolume(0.5f);
+            EXPECT_TRUE(audio.MusicPlaying()) << "the request stands for the music";
+        }
+        EXPECT_EQ(log.lines.size(), 1u) << c.logged;
+        EXPECT_TRUE(log.Contains(c.logged));
     }
-    EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_TRUE(log.Contains("no audio device"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/Log.h"
+
 namespace platform {
 namespace {
 
@@ -46,34 +48,34 @@ bool HasAllowedScheme(const std::string& url) {
     return scheme == "http" || scheme == "https";
 }
 
-CURL* StartTransfer(const std::string& url, long timeoutMs, Transfer& transfer) {
-    CURL* easy = curl_easy_init();
+CURL* StartTransfer(const CurlLibrary& curl, const std::string& url, long timeoutMs, Transfer& transfer) {
+    CURL* easy = curl.easyInit();
     if (easy == nullptr) {
         return nullptr;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "klondike");
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easySetopt(easy, CURLOPT_USERAGENT, "klondike");
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, &transfer);
     return easy;
 }
 
-engine::HttpResponse Outcome(CURL* easy, CURLcode result, Transfer& transfer) {
+engine::HttpResponse Outcome(const CurlLibrary& curl, CURL* easy, CURLcode result, Transfer& transfer) {
     engine::HttpResponse response;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(transfer.body);
     if (transfer.tooLarge) {
         response.error = "response larger than " + std::to_string(CurlHttpClient::kMaxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
-        response.error = transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(result);
+        response.error = transfer.error[0] != '\0' ? transfer.error : curl.easyStrerror(result);
     } else if (response.status < 200 || response.status > 299) {
         response.error = "HTTP status " + std::to_string(response.status);
     } else {
@@ -84,22 +86,26 @@ engine::HttpResponse Outcome(CURL* easy, CURLcode result, Transfer& transfer) {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
-    worker_ = std::thread([this] { Run(); });
-}
+CurlHttpClient::CurlHttpClient(std::string curlFile) : curlFile_(std::move(curlFile)) {}
 
 CurlHttpClient::~CurlHttpClient() {
+    if (!worker_.joinable()) {
+        return;
+    }
+    CURLM* multi = nullptr;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
+        multi = multi_;
     }
     wake_.notify_one();
-    curl_multi_wakeup(multi_);
+    if (multi) {
+        curl_->multiWakeup(multi);
+    }
     worker_.join();
-    curl_multi_cleanup(multi_);
+    if (multi_) {
+        curl_->multiCleanup(multi_);
+    }
 }
 
 void CurlHttpClient::Get(const std::string& url, Callback done, double timeoutSeconds) {
@@ -112,19 +118,33 @@ void CurlHttpClient::Get(const std::string& url, Callback done, double timeoutSe
         return;
     }
     const long timeoutMs = std::max(1L, std::lround(timeoutSeconds * 1000.0));
+    if (!worker_.joinable()) {
+        worker_ = std::thread([this] { Run(); });
+    }
+    CURLM* multi = nullptr;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queued_.push_back({id, url, timeoutMs});
+        multi = multi_;
     }
     wake_.notify_one();
-    curl_multi_wakeup(multi_);
+    // Before libcurl is open the worker has not started waiting in it.
+    if (multi) {
+        curl_->multiWakeup(multi);
+    }
 }
 
 void CurlHttpClient::Poll() {
     std::vector<Finished> finished;
+    std::string loadError;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         finished.swap(finished_);
+        loadError = loadError_;
+    }
+    if (!loadError.empty() && !loadErrorLogged_) {
+        loadErrorLogged_ = true;
+        engine::LogWarning("no HTTP library, requests fail: " + loadError);
     }
     for (Finished& item : finished) {
         auto it = callbacks_.find(item.id);
@@ -146,6 +166,18 @@ void CurlHttpClient::Finish(uint64_t id, engine::HttpResponse response) {
 }
 
 void CurlHttpClient::Run() {
+    std::string loadError;
+    const CurlLibrary* curl = LoadCurl(curlFile_, loadError);
+    CURLM* multi = curl ? curl->multiInit() : nullptr;
+    if (curl && !multi) {
+        loadError = "curl_multi_init failed";
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        curl_ = curl;
+        multi_ = multi;
+        loadError_ = loadError;
+    }
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;
     for (;;) {
         std::deque<Request> incoming;
@@ -160,11 +192,17 @@ void CurlHttpClient::Run() {
             incoming.swap(queued_);
         }
         for (const Request& request : incoming) {
+            if (!multi) {
+                engine::HttpResponse failed;
+                failed.error = "no HTTP library (" + loadError + ")";
+                Finish(request.id, std::move(failed));
+                continue;
+            }
             auto transfer = std::make_unique<Transfer>();
             transfer->id = request.id;
-            CURL* easy = StartTransfer(request.url, request.timeoutMs, *transfer);
-            if (easy == nullptr || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-                curl_easy_cleanup(easy);
+            CURL* easy = StartTransfer(*curl, request.url, request.timeoutMs, *transfer);
+            if (easy == nullptr || curl->multiAddHandle(multi, easy) != CURLM_OK) {
+                curl->easyCleanup(easy);
                 engine::HttpResponse failed;
                 failed.error = "cannot start a transfer for " + request.url;
                 Finish(request.id, std::move(failed));
@@ -172,30 +210,33 @@ void CurlHttpClient::Run() {
             }
             running.emplace(easy, std::move(transfer));
         }
+        if (running.empty()) {
+            continue;
+        }
 
         int active = 0;
-        curl_multi_perform(multi_, &active);
+        curl->multiPerform(multi, &active);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = curl->multiInfoRead(multi, &left)) {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
             CURL* easy = message->easy_handle;
             auto it = running.find(easy);
-            engine::HttpResponse response = Outcome(easy, message->data.result, *it->second);
+            engine::HttpResponse response = Outcome(*curl, easy, message->data.result, *it->second);
             const uint64_t id = it->second->id;
-            curl_multi_remove_handle(multi_, easy);
-            curl_easy_cleanup(easy);
+            curl->multiRemoveHandle(multi, easy);
+            curl->easyCleanup(easy);
             running.erase(it);
             Finish(id, std::move(response));
         }
         if (!running.empty()) {
-            curl_multi_poll(multi_, nullptr, 0, kTransferWaitMs, nullptr);
+            curl->multiPoll(multi, nullptr, 0, kTransferWaitMs, nullptr);
         }
     }
     for (auto& [easy, transfer] : running) {
-        curl_multi_remove_handle(multi_, easy);
-        curl_easy_cleanup(easy);
+        curl->multiRemoveHandle(multi, easy);
+        curl->easyCleanup(easy);
     }
 }
 

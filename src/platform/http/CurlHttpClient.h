@@ -12,16 +12,18 @@
 #include <vector>
 
 #include "engine/Http.h"
+#include "platform/http/CurlLibrary.h"
 
 namespace platform {
 
-// HTTP GET through libcurl. Transfers run together on one worker thread; finished ones wait under
-// a lock until Poll hands them to their callbacks on the caller's thread. Only http and https are
-// allowed, also when following redirects. Requests still running when the client is destroyed are
-// abandoned: their callbacks never run.
+// HTTP GET through libcurl. Transfers run together on one worker thread, started by the first
+// request, which also opens libcurl (`curlFile`); finished ones wait under a lock until Poll hands
+// them to their callbacks on the caller's thread. Without libcurl every request fails and Poll
+// says so once. Only http and https are allowed, also when following redirects. Requests still
+// running when the client is destroyed are abandoned: their callbacks never run.
 class CurlHttpClient final : public engine::HttpClient {
 public:
-    CurlHttpClient();
+    explicit CurlHttpClient(std::string curlFile = kCurlFile);
     ~CurlHttpClient() override;
 
     CurlHttpClient(const CurlHttpClient&) = delete;
@@ -48,8 +50,12 @@ private:
     void Run();
     void Finish(uint64_t id, engine::HttpResponse response);
 
-    CURLM* multi_;
+    std::string curlFile_;
     std::mutex mutex_;
+    // Set by the worker once libcurl is open, or why it is not.
+    const CurlLibrary* curl_ = nullptr;
+    CURLM* multi_ = nullptr;
+    std::string loadError_;
     // Wakes the worker while no transfer runs.
     std::condition_variable wake_;
     std::deque<Request> queued_;
@@ -58,6 +64,7 @@ private:
     // Touched only on the caller's thread.
     std::unordered_map<uint64_t, Callback> callbacks_;
     uint64_t nextId_ = 1;
+    bool loadErrorLogged_ = false;
     std::thread worker_;
 };
 

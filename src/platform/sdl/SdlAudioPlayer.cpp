@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -33,46 +34,65 @@ std::string FindSoundFile(const std::string& name) {
     return {};
 }
 
-SdlAudioPlayer::SdlAudioPlayer() = default;
+SdlAudioPlayer::SdlAudioPlayer(std::string mixerFile) : mixerFile_(std::move(mixerFile)) {}
 
 bool SdlAudioPlayer::Open() {
     if (tried_) {
         return open_;
     }
     tried_ = true;
+    std::string error;
+    mix_ = LoadMixer(mixerFile_, error);
+    if (!mix_) {
+        engine::LogWarning("no mixer library, sound is off: " + error);
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::LogWarning(std::string("no audio device, sound is off: ") + SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::LogWarning(std::string("no audio device, sound is off: ") + Mix_GetError());
-        Mix_Quit();
+    mix_->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine::LogWarning(std::string("no audio device, sound is off: ") + SDL_GetError());
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(16);
-    Mix_VolumeMusic(musicVolume_);
+    mix_->AllocateChannels(16);
+    mix_->VolumeMusic(musicVolume_);
     open_ = true;
     return true;
 }
 
+void SdlAudioPlayer::LoadMixerSoon() {
+    if (tried_ || loader_.joinable()) {
+        return;
+    }
+    loader_ = std::thread([file = mixerFile_] {
+        std::string ignored;
+        LoadMixer(file, ignored);
+    });
+}
+
 SdlAudioPlayer::~SdlAudioPlayer() {
+    if (loader_.joinable()) {
+        loader_.join();
+    }
     if (!open_) {
         return;
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
     if (music_) {
-        Mix_FreeMusic(music_);
+        mix_->FreeMusic(music_);
     }
     for (auto& [name, chunk] : effects_) {
         if (chunk) {
-            Mix_FreeChunk(chunk);
+            mix_->FreeChunk(chunk);
         }
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -83,8 +103,8 @@ Mix_Chunk* SdlAudioPlayer::Effect(const std::string& name) {
     Mix_Chunk* chunk = nullptr;
     if (const std::string path = FindSoundFile(name); path.empty()) {
         engine::LogWarning("sound missing: " + name);
-    } else if (chunk = Mix_LoadWAV(path.c_str()); !chunk) {
-        engine::LogWarning("sound unreadable: " + path + " (" + Mix_GetError() + ")");
+    } else if (chunk = mix_->LoadWAV(path.c_str()); !chunk) {
+        engine::LogWarning("sound unreadable: " + path + " (" + SDL_GetError() + ")");
     }
     effects_[name] = chunk;
     return chunk;
@@ -95,9 +115,9 @@ void SdlAudioPlayer::PlayEffect(const std::string& name, float volume) {
         return;
     }
     if (Mix_Chunk* chunk = Effect(name)) {
-        const int channel = Mix_PlayChannel(-1, chunk, 0);
+        const int channel = mix_->PlayChannel(-1, chunk, 0);
         if (channel >= 0) {
-            Mix_Volume(channel, MixVolume(volume));
+            mix_->Volume(channel, MixVolume(volume));
         }
     }
 }
@@ -108,9 +128,9 @@ void SdlAudioPlayer::PlayMusic(const std::string& name, bool loop, float volume)
     if (!Open()) {
         return;
     }
-    Mix_HaltMusic();
+    mix_->HaltMusic();
     if (music_) {
-        Mix_FreeMusic(music_);
+        mix_->FreeMusic(music_);
         music_ = nullptr;
     }
     const std::string path = FindSoundFile(name);
@@ -118,32 +138,32 @@ void SdlAudioPlayer::PlayMusic(const std::string& name, bool loop, float volume)
         engine::LogWarning("music missing: " + name);
         return;
     }
-    music_ = Mix_LoadMUS(path.c_str());
+    music_ = mix_->LoadMUS(path.c_str());
     if (!music_) {
-        engine::LogWarning("music unreadable: " + path + " (" + Mix_GetError() + ")");
+        engine::LogWarning("music unreadable: " + path + " (" + SDL_GetError() + ")");
         return;
     }
-    Mix_VolumeMusic(musicVolume_);
-    Mix_PlayMusic(music_, loop ? -1 : 1);
+    mix_->VolumeMusic(musicVolume_);
+    mix_->PlayMusic(music_, loop ? -1 : 1);
 }
 
 void SdlAudioPlayer::StopMusic() {
     musicName_.clear();
     if (open_) {
-        Mix_HaltMusic();
+        mix_->HaltMusic();
     }
 }
 
 void SdlAudioPlayer::SetMusicVolume(float volume) {
     musicVolume_ = MixVolume(volume);
     if (open_) {
-        Mix_VolumeMusic(musicVolume_);
+        mix_->VolumeMusic(musicVolume_);
     }
 }
 
 bool SdlAudioPlayer::MusicPlaying() const {
     // Without a device the request stands for the music, as it would on a silent phone.
-    return open_ ? Mix_PlayingMusic() != 0 : !musicName_.empty();
+    return open_ ? mix_->PlayingMusic() != 0 : !musicName_.empty();
 }
 
 }  // namespace platform
