@@ -14,10 +14,17 @@ namespace {
 
 using Draw = std::function<void(cairo_t*, int w, int h)>;
 
-void Save(const std::filesystem::path& ui, const std::string& name, int w, int h, const Draw& draw) {
-    Picture p(w, h);
+// Draws a picture of w x h drawing units at `k` pixels to a unit: the pictures that dialogs show
+// large get more pixels, so that they stay crisp on big screens.
+void SaveAt(const std::filesystem::path& ui, const std::string& name, int w, int h, int k, const Draw& draw) {
+    Picture p(w * k, h * k);
+    cairo_scale(p.cr(), k, k);
     draw(p.cr(), w, h);
     p.SavePng(ui / (name + ".png"));
+}
+
+void Save(const std::filesystem::path& ui, const std::string& name, int w, int h, const Draw& draw) {
+    SaveAt(ui, name, w, h, 1, draw);
 }
 
 // Paints `shape` (a path made by the callback) with a soft shadow below it.
@@ -169,6 +176,17 @@ void WriteDialogParts(const std::filesystem::path& ui) {
         cairo_line_to(cr, 30, 58);
         cairo_stroke(cr);
     });
+    SaveAt(ui, "btn_round_blue", 88, 88, 2, [](cairo_t* cr, int w, int h) {
+        ShadowedDisc(cr, w, h, 36, 3, 3, 8, Palette().blue.light, Palette().blue.dark);
+        cairo_arc(cr, w / 2.0, h / 2.0 - 10, 26, M_PI * 1.15, M_PI * 1.85);
+        SetColor(cr, {1, 1, 1, 0.3});
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        cairo_arc(cr, w / 2.0, h / 2.0, 34.5, 0, 2 * M_PI);
+        SetColor(cr, {1, 1, 1, 0.9});
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    });
     const std::pair<const char*, Tone> buttons[] = {{"btn_green", Palette().green},
                                                     {"btn_blue", Palette().blue},
                                                     {"btn_orange", Palette().orange},
@@ -221,7 +239,7 @@ void WriteDialogParts(const std::filesystem::path& ui) {
 
 void WriteSwitches(const std::filesystem::path& ui) {
     for (bool on : {true, false}) {
-        Save(ui, on ? "switch_on" : "switch_off", 112, 64, [on](cairo_t* cr, int w, int h) {
+        SaveAt(ui, on ? "switch_on" : "switch_off", 112, 64, 2, [on](cairo_t* cr, int w, int h) {
             RoundedRect(cr, 2, 4, w - 4, h - 8, (h - 8) / 2.0);
             if (on) {
                 Fill(cr, 4, h - 4, Palette().green.dark, Palette().green.light);
@@ -233,7 +251,7 @@ void WriteSwitches(const std::filesystem::path& ui) {
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
         });
-        Save(ui, on ? "radio_on" : "radio_off", 56, 56, [on](cairo_t* cr, int w, int h) {
+        SaveAt(ui, on ? "radio_on" : "radio_off", 56, 56, 2, [on](cairo_t* cr, int w, int h) {
             cairo_arc(cr, w / 2.0, h / 2.0, 24, 0, 2 * M_PI);
             SetColor(cr, Hex(0xFFFFFF));
             cairo_fill_preserve(cr);
@@ -246,7 +264,7 @@ void WriteSwitches(const std::filesystem::path& ui) {
             }
         });
     }
-    Save(ui, "switch_knob", 56, 56, [](cairo_t* cr, int w, int h) {
+    SaveAt(ui, "switch_knob", 56, 56, 2, [](cairo_t* cr, int w, int h) {
         ShadowedDisc(cr, w, h, 23, 2, 3, 5, Hex(0xFFFFFF), Hex(0xE6EAF0));
     });
 }
@@ -295,7 +313,7 @@ void Medal(cairo_t* cr, int w, int h, int level) {
 
 void WriteRewards(const std::filesystem::path& ui) {
     for (bool on : {true, false}) {
-        Save(ui, on ? "star_on" : "star_off", 96, 96, [on](cairo_t* cr, int w, int h) {
+        SaveAt(ui, on ? "star_on" : "star_off", 96, 96, 2, [on](cairo_t* cr, int w, int h) {
             Shadowed(cr, w, h, 3, 3, 0.3, [&](cairo_t* c) { StarPath(c, w / 2.0, h / 2.0 + 2, 42, 19); });
             StarPath(cr, w / 2.0, h / 2.0 + 2, 42, 19);
             if (on) {
@@ -314,10 +332,10 @@ void WriteRewards(const std::filesystem::path& ui) {
         });
     }
     for (int level = 0; level <= 3; ++level) {
-        Save(ui, "medal_" + std::to_string(level), 128, 128,
-             [level](cairo_t* cr, int w, int h) { Medal(cr, w, h, level); });
+        SaveAt(ui, "medal_" + std::to_string(level), 128, 128, 2,
+               [level](cairo_t* cr, int w, int h) { Medal(cr, w, h, level); });
     }
-    Save(ui, "crown", 160, 128, [](cairo_t* cr, int w, int h) {
+    SaveAt(ui, "crown", 160, 128, 3, [](cairo_t* cr, int w, int h) {
         auto shape = [&](cairo_t* c) {
             cairo_move_to(c, 18, 40);
             cairo_line_to(c, 48, 72);
