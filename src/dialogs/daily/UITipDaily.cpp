@@ -110,7 +110,9 @@ void UITipDaily::FitCaption(engine::Text* caption, float limit) const {
         caption->node()->SetSizeDelta({limit, kCaptionHeight});
         caption->SetMinFontSize(kSmallest);
     } else {
-        caption->node()->SetSizeDelta({preferred, kCaptionHeight});
+        // A unit to spare: at a canvas scale other than 1 the words measured one by one can come
+        // out a fraction wider than the whole line, which would wrap the caption.
+        caption->node()->SetSizeDelta({preferred + 1, kCaptionHeight});
     }
 }
 
