@@ -286,6 +286,23 @@ void Sound(cairo_t* cr) {
     Stroke(cr, 7);
 }
 
+void Bell(cairo_t* cr) {
+    cairo_move_to(cr, 50, 12);
+    cairo_curve_to(cr, 28, 12, 24, 32, 24, 50);
+    cairo_line_to(cr, 22, 66);
+    cairo_line_to(cr, 12, 76);
+    cairo_line_to(cr, 88, 76);
+    cairo_line_to(cr, 78, 66);
+    cairo_line_to(cr, 76, 50);
+    cairo_curve_to(cr, 76, 32, 72, 12, 50, 12);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_arc(cr, 50, 84, 10, 0, M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, 50, 10, 6, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
 void Music(cairo_t* cr) {
     cairo_move_to(cr, 38, 72);
     cairo_line_to(cr, 38, 22);
@@ -521,7 +538,7 @@ void WriteIcons(const std::filesystem::path& ui) {
         {"icon_sound", 64, Sound},        {"icon_music", 64, Music},        {"icon_hand", 64, Hand},
         {"icon_cards", 64, Cards},        {"icon_language", 64, Language},  {"icon_theme", 64, Theme},
         {"icon_card_back", 64, CardBack}, {"icon_card_face", 64, CardFace}, {"icon_stats", 64, Stats},
-        {"icon_trophy", 64, Trophy},
+        {"icon_trophy", 64, Trophy},      {"icon_bell", 64, Bell},
     };
     for (const auto& icon : icons) {
         Icon(ui, icon.name, icon.px, icon.glyph);
