@@ -18,7 +18,7 @@ void Suspend(TaskRecord* record, std::coroutine_handle<> resume, WaitState wait)
     Scheduler* s = record->scheduler;
     if (wait.kind == WaitKind::ScaledTime) {
         wait.until += s->time_;
-    } else if (wait.kind == WaitKind::RealTime) {
+    } else if (wait.kind == WaitKind::RealTime || wait.kind == WaitKind::Signal) {
         wait.until += s->realTime_;
     }
     record->wait = std::move(wait);
@@ -132,6 +132,9 @@ bool Scheduler::IsDue(const TaskRecord& r, TaskPhase phase) const {
             return phase == TaskPhase::AfterUpdate && earlierFrame && realTime_ + kEpsilon >= r.wait.until;
         case WaitKind::NextFrame:
             return phase == TaskPhase::AfterUpdate && earlierFrame;
+        case WaitKind::Signal:
+            return phase == TaskPhase::AfterUpdate && earlierFrame &&
+                   (*r.wait.signal || realTime_ + kEpsilon >= r.wait.until);
         case WaitKind::Until:
             return phase == TaskPhase::AfterUpdate && earlierFrame && r.wait.predicate && r.wait.predicate();
         case WaitKind::LateUpdate:
@@ -183,6 +186,12 @@ double Scheduler::SecondsUntilDue() const {
                 if (r->wait.task->done || r->wait.task->stopped) {
                     return 0;
                 }
+                break;
+            case WaitKind::Signal:
+                if (*r->wait.signal) {
+                    return 0;
+                }
+                best = std::min(best, std::max(0.0, r->wait.until - realTime_));
                 break;
             case WaitKind::None:
                 break;

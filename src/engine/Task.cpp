@@ -73,7 +73,7 @@ bool TaskEndAwaiter::await_suspend(std::coroutine_handle<Task::promise_type> wai
         LogError("a task cannot await its own end");
         return false;
     }
-    detail::Suspend(record, waiter, {WaitKind::TaskEnd, 0, {}, target_});
+    detail::Suspend(record, waiter, {WaitKind::TaskEnd, 0, {}, target_, {}});
     return true;
 }
 
@@ -95,22 +95,25 @@ bool TaskHandle::IsRunning() const {
 }
 
 WaitAwaiter<WaitKind::ScaledTime> WaitSeconds(double seconds) {
-    return {{WaitKind::ScaledTime, seconds, {}, {}}};
+    return {{WaitKind::ScaledTime, seconds, {}, {}, {}}};
 }
 WaitAwaiter<WaitKind::RealTime> WaitRealSeconds(double seconds) {
-    return {{WaitKind::RealTime, seconds, {}, {}}};
+    return {{WaitKind::RealTime, seconds, {}, {}, {}}};
 }
 WaitAwaiter<WaitKind::NextFrame> NextFrame() {
-    return {{WaitKind::NextFrame, 0, {}, {}}};
+    return {{WaitKind::NextFrame, 0, {}, {}, {}}};
 }
 WaitAwaiter<WaitKind::EndOfFrame> EndOfFrame() {
-    return {{WaitKind::EndOfFrame, 0, {}, {}}};
+    return {{WaitKind::EndOfFrame, 0, {}, {}, {}}};
 }
 WaitAwaiter<WaitKind::LateUpdate> NextLateUpdate() {
-    return {{WaitKind::LateUpdate, 0, {}, {}}};
+    return {{WaitKind::LateUpdate, 0, {}, {}, {}}};
 }
 WaitAwaiter<WaitKind::Until> WaitUntil(std::function<bool()> predicate) {
-    return {{WaitKind::Until, 0, std::move(predicate), {}}};
+    return {{WaitKind::Until, 0, std::move(predicate), {}, {}}};
+}
+WaitAwaiter<WaitKind::Signal> WaitSignal(const Signal& signal, double realSeconds) {
+    return {{WaitKind::Signal, realSeconds, {}, {}, signal.flag()}};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <coroutine>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -93,7 +94,7 @@ private:
     std::weak_ptr<TaskRecord> record_;
 };
 
-enum class WaitKind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, LateUpdate, Until, TaskEnd };
+enum class WaitKind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, LateUpdate, Until, TaskEnd, Signal };
 
 // What a suspended task waits for.
 struct WaitState {
@@ -101,6 +102,7 @@ struct WaitState {
     double until = 0;
     std::function<bool()> predicate;
     std::shared_ptr<const TaskRecord> task;
+    std::shared_ptr<const bool> signal;
 };
 
 namespace detail {
@@ -126,5 +128,24 @@ WaitAwaiter<WaitKind::LateUpdate> NextLateUpdate();
 // g++ 12 may destroy a temporary made inside a co_await expression twice: pass a named predicate,
 // or one that captures only plain pointers and references.
 WaitAwaiter<WaitKind::Until> WaitUntil(std::function<bool()> predicate);
+
+// A flag that tasks wait for without being asked every frame, unlike WaitUntil: the loop sleeps
+// until it is set. Set it on the loop's thread; the tasks waiting for it resume on the next frame.
+// Copies share one flag.
+class Signal {
+public:
+    void Set() { *set_ = true; }
+    void Reset() { *set_ = false; }
+    bool IsSet() const { return *set_; }
+    std::shared_ptr<const bool> flag() const { return set_; }
+
+private:
+    std::shared_ptr<bool> set_ = std::make_shared<bool>(false);
+};
+
+// Resumes once `signal` is set, or after `realSeconds` (on the real clock) if that comes first;
+// the task looks at the signal to tell which.
+WaitAwaiter<WaitKind::Signal> WaitSignal(const Signal& signal,
+                                         double realSeconds = std::numeric_limits<double>::infinity());
 
 }  // namespace engine

@@ -3,14 +3,18 @@
 #include <cstdio>
 
 #include <ctime>
+#include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
 std::mutex gMutex;
 std::function<WallTime()> gSource;
+std::map<int, std::function<void()>> gClockSetListeners;
+int gNextListener = 0;
 
 }  // namespace
 
@@ -24,8 +28,35 @@ WallTime Now() {
 }
 
 void SetNow(std::function<WallTime()> source) {
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        gSource = std::move(source);
+    }
+    NotifyClockSet();
+}
+
+int AddClockSetListener(std::function<void()> listener) {
     std::lock_guard<std::mutex> lock(gMutex);
-    gSource = std::move(source);
+    gClockSetListeners[++gNextListener] = std::move(listener);
+    return gNextListener;
+}
+
+void RemoveClockSetListener(int id) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gClockSetListeners.erase(id);
+}
+
+void NotifyClockSet() {
+    std::vector<std::function<void()>> listeners;
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        for (const auto& [id, listener] : gClockSetListeners) {
+            listeners.push_back(listener);
+        }
+    }
+    for (const auto& listener : listeners) {
+        listener();
+    }
 }
 
 void SetNowForTests(const LocalDateTime& local) {

@@ -27,6 +27,13 @@ void SetNow(std::function<WallTime()> source);
 // Freezes Now() at a local date and time; tests use it to place the game on a given day.
 void SetNowForTests(const LocalDateTime& local);
 
+// Listeners told when the wall clock is set instead of running on: SetNow, SetNowForTests and the
+// platform's watch of the system clock (on the loop's thread) call them, so that waits for a wall
+// time can be measured again.
+int AddClockSetListener(std::function<void()> listener);
+void RemoveClockSetListener(int id);
+void NotifyClockSet();
+
 LocalDateTime ToLocal(WallTime time);
 // The instant of a local date and time (mktime's choice when the clocks change at that time).
 WallTime FromLocal(const LocalDateTime& local);

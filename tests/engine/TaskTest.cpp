@@ -183,6 +183,31 @@ TEST_F(TaskTest, WaitUntilResumesOnTheFrameAfterThePredicateHolds) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(TaskTest, ASignalWaitSleepsUntilTheSignalOrItsTimeout) {
+    engine::Signal signal;
+    std::vector<std::pair<double, bool>> resumed;  // real time, whether the signal was set
+    auto body = [&]() -> Task {
+        co_await engine::WaitSignal(signal, 5);
+        resumed.emplace_back(e.time().unscaledTime, signal.IsSet());
+        signal.Reset();
+        co_await engine::WaitSignal(signal);
+        resumed.emplace_back(e.time().unscaledTime, signal.IsSet());
+    };
+    e.scheduler().Start(body());
+    // Nothing asks for frames while the signal is clear: the loop sleeps until the timeout.
+    EXPECT_LE(app.RunIdleAware(10), 2);
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_NEAR(resumed[0].first, 5, 0.02);
+    EXPECT_FALSE(resumed[0].second);
+    // Without a timeout it sleeps for good; a set signal wakes it on the next frame.
+    EXPECT_LE(app.RunIdleAware(100), 1);
+    signal.Set();
+    EXPECT_EQ(e.SecondsUntilNextFrame(), 0);
+    app.Step();
+    ASSERT_EQ(resumed.size(), 2u);
+    EXPECT_TRUE(resumed[1].second);
+}
+
 // A dialog-like component that runs routines of its own and may destroy its node.
 class Closer : public engine::Component {
 public:

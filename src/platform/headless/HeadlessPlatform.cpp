@@ -45,7 +45,7 @@ VirtualWallClock::~VirtualWallClock() {
 }
 
 HeadlessApp::HeadlessApp(engine::Vec2 screen, double frameSeconds)
-    : platform_(screen), engine_(platform_), frameSeconds_(frameSeconds) {}
+    : platform_(screen), engine_(platform_), frameSeconds_(frameSeconds), lastFrame_(platform_.Now()) {}
 
 void HeadlessApp::Step() {
     Step(frameSeconds_);
@@ -53,6 +53,7 @@ void HeadlessApp::Step() {
 
 void HeadlessApp::Step(double dt) {
     platform_.Advance(dt);
+    lastFrame_ = platform_.Now();
     engine_.RunFrame();
 }
 
@@ -73,7 +74,9 @@ int HeadlessApp::RunIdleAware(double seconds) {
     const double end = platform_.Now() + seconds;
     int frames = 0;
     while (platform_.Now() < end) {
-        const double due = engine_.SecondsUntilNextFrame();
+        // The loop's answer counts from its last frame, which an earlier call may have left
+        // some idle time behind.
+        const double due = std::max(0.0, engine_.SecondsUntilNextFrame() - (platform_.Now() - lastFrame_));
         const double gap = std::max(due, frameSeconds_);
         if (platform_.Now() + gap > end) {
             platform_.Advance(end - platform_.Now());

@@ -96,6 +96,7 @@ private:
     HeadlessPlatform platform_;
     engine::Engine engine_;
     double frameSeconds_;
+    double lastFrame_;
 };
 
 }  // namespace platform
