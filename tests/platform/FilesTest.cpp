@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,36 @@ TEST(FilesTest, AtomicWriteCreatesFoldersReplacesContentAndLeavesNoTemporaryFile
     EXPECT_EQ(platform::ReadFile(path), bytes);
     EXPECT_EQ(platform::ReadFileBytes(path), (std::vector<uint8_t>{0x00, 0xff, 0x10}));
     EXPECT_EQ(platform::ListFiles(folder.File("deep/er")), std::vector<std::string>{"state.json"});
+}
+
+TEST(FilesTest, StaleTemporariesOfAKilledWriteAreRemovedAndNothingElse) {
+    TempFolder folder;
+    const std::string path = folder.File("notifications.json");
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "{}"));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> stale = {"notifications.json.tmp-a1B2c3", "notifications.json.tmp-ZZZZZZ"};
+    const std::vector<std::string> kept = {
+        "notifications.json.tmp-short",   // not six letters
+        "notifications.json.tmp-ab-def",  // not letters and digits
+        "other.json.tmp-a1B2c3",          // another file's
+        "notifications.json.tmp-fresh1",  // another copy may be writing it now
+    };
+    for (const std::string& name : stale) {
+        ASSERT_TRUE(platform::WriteFileAtomic(folder.File(name), "half"));
+        std::filesystem::last_write_time(folder.File(name), old);
+    }
+    for (const std::string& name : kept) {
+        ASSERT_TRUE(platform::WriteFileAtomic(folder.File(name), "x"));
+        if (name != "notifications.json.tmp-fresh1") {
+            std::filesystem::last_write_time(folder.File(name), old);
+        }
+    }
+    EXPECT_EQ(platform::RemoveStaleTemporaries(path), 2);
+    std::vector<std::string> left = kept;
+    left.push_back("notifications.json");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(platform::ListFiles(folder.Path()), left);
+    EXPECT_EQ(platform::RemoveStaleTemporaries(folder.File("missing/x.json")), 0);
 }
 
 TEST(FilesTest, MissingFilesReadAsNothing) {

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -72,12 +74,50 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path) {
     return std::vector<uint8_t>(content->begin(), content->end());
 }
 
+namespace {
+
+constexpr char kTemporaryMark[] = ".tmp-";
+// mkstemp replaces this many X's with letters and digits.
+constexpr size_t kTemporaryLetters = 6;
+constexpr auto kStaleAge = std::chrono::minutes(1);
+
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+    const std::string prefix = base + kTemporaryMark;
+    if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string base = target.filename().string();
+    const auto now = fs::file_time_type::clock::now();
+    int removed = 0;
+    for (const std::string& name : ListFiles(folder.string())) {
+        if (!IsTemporaryOf(name, base)) {
+            continue;
+        }
+        std::error_code error;
+        const fs::path file = folder / name;
+        const auto written = fs::last_write_time(file, error);
+        if (!error && now - written > kStaleAge && fs::remove(file, error)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view content) {
     const fs::path target(path);
     if (target.has_parent_path() && !CreateDirectories(target.parent_path().string())) {
         return false;
     }
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + kTemporaryMark + std::string(kTemporaryLetters, 'X');
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         engine::LogError("cannot create " + temp + ": " + std::strerror(errno));

@@ -15,6 +15,10 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
 // Replaces the file in one step: a reader sees either the old or the new content, and after a
 // crash the file is never half written. Missing parent folders are created.
 bool WriteFileAtomic(const std::string& path, std::string_view content);
+// Removes what writes of `path` that were killed midway left beside it: files of its folder named
+// like WriteFileAtomic's temporary files of that path, older than a minute (so that a write of
+// another running copy is left alone). Returns how many went.
+int RemoveStaleTemporaries(const std::string& path);
 
 bool CreateDirectories(const std::string& path);
 bool Exists(const std::string& path);
