@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/Resources.h"
+
 #include "platform/services/notifications/LocalNotifications.h"
 #include "remoteconfig/ConfigTestEnv.h"
 
@@ -13,10 +17,14 @@ constexpr engine::LocalDateTime kStart{2024, 6, 3, 15, 30, 0};
 class LocalNotificationsTest : public ConfigTestEnv {
 protected:
     LocalNotificationsTest() {
-        engine::SetNowForTests(kStart);
+        // kStart plus wallOffset seconds; a change of wallOffset is a move nobody announces.
+        engine::SetNow([this] { return engine::FromLocal(kStart) + std::chrono::seconds(wallOffset); });
         Restart();
     }
-    ~LocalNotificationsTest() override { package().ResetForTests(); }
+    ~LocalNotificationsTest() override {
+        package().ResetForTests();
+        engine::SetNow({});
+    }
 
     // A new process: nothing in memory, the kept file stays.
     void Restart() {
@@ -39,6 +47,7 @@ protected:
     }
 
     std::vector<int> received;
+    int wallOffset = 0;
 };
 
 TEST_F(LocalNotificationsTest, DueRemindersAreDeliveredWhileTheGameRuns) {
@@ -62,6 +71,68 @@ TEST_F(LocalNotificationsTest, DueRemindersAreDeliveredWhileTheGameRuns) {
     received.clear();
     app->RunFor(1.5);
     EXPECT_TRUE(received.empty());
+    // Looking with nothing due leaves the reminders as they are.
+    package().DeliverDue();
+    ASSERT_EQ(package().Scheduled().size(), 2u);
+    EXPECT_EQ(package().Scheduled()[0].title, "Title");
+    EXPECT_EQ(package().Scheduled()[1].text, "Text 500");
+}
+
+TEST_F(LocalNotificationsTest, TheRoutineSleepsUntilTheEarliestDueTimeAndLooksAgainOnEveryChange) {
+    // The wall clock runs with the loop's clock, as it does in a real run.
+    const platform::VirtualWallClock clock(app->platform(), engine::FromLocal(kStart));
+    ASSERT_TRUE(package().Initialize());
+    package().ScheduleOneTime(600, Note(600));
+    // Nothing asks for a frame before the reminder is due: a handful of frames, not one a second.
+    EXPECT_LE(app->RunIdleAware(599), 3);
+    EXPECT_TRUE(received.empty());
+    app->RunIdleAware(1.5);
+    EXPECT_EQ(received, std::vector<int>{600});
+
+    // A reminder scheduled while the routine sleeps for good is still seen.
+    received.clear();
+    EXPECT_LE(app->RunIdleAware(1000), 2);
+    package().ScheduleOneTime(30, Note(30));
+    app->RunIdleAware(31);
+    EXPECT_EQ(received, std::vector<int>{30});
+
+    // A cancelled one is not delivered; one due while notifications are off comes when they are
+    // switched back on.
+    received.clear();
+    package().ScheduleOneTime(10, Note(10));
+    package().CancelAll();
+    package().ScheduleOneTime(20, Note(20));
+    package().SetEnabled(false);
+    app->RunIdleAware(30);
+    EXPECT_TRUE(received.empty());
+    package().SetEnabled(true);
+    app->StepFrames(2);
+    EXPECT_EQ(received, std::vector<int>{20});
+}
+
+TEST_F(LocalNotificationsTest, TheAppComingBackToTheFrontLooksAgain) {
+    ASSERT_TRUE(package().Initialize());
+    package().ScheduleOneTime(60, Note(60));
+    app->RunIdleAware(5);
+    // The wall clock moved on while the loop's clock did not and nobody set it, as across a
+    // sleep of the device.
+    wallOffset = 100;
+    app->RunIdleAware(5);
+    EXPECT_TRUE(received.empty());
+    app->platform().Queue({engine::InputKind::Pause});
+    app->Step();
+    app->platform().Queue({engine::InputKind::Resume});
+    app->StepFrames(2);
+    EXPECT_EQ(received, std::vector<int>{60});
+}
+
+TEST_F(LocalNotificationsTest, StaleTemporaryFilesOfKilledWritesGoAtStart) {
+    WritePersistent("notifications.json.tmp-Ab12Cd", "{\"sched");
+    const std::string temp = engine::GetResources().PersistentPath("notifications.json.tmp-Ab12Cd");
+    std::filesystem::last_write_time(temp,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    ASSERT_TRUE(package().Initialize());
+    EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
 TEST_F(LocalNotificationsTest, SchedulesOutliveTheRunAndNothingIsDeliveredWhileOff) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/RendererChoice.h"
 
@@ -74,11 +75,21 @@ SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const Windo
     : window_(window),
       renderer_(renderer),
       drawer_(std::make_unique<SdlRenderer>(renderer)),
-      safeAreaOverride_(options.safeArea) {
+      safeAreaOverride_(options.safeArea),
+      clockSetEvent_(SDL_RegisterEvents(1)) {
     UpdateScreenSize();
+    if (clockSetEvent_ != static_cast<Uint32>(-1)) {
+        // The watch's thread wakes the loop through the event queue.
+        clockWatch_ = std::make_unique<ClockWatch>([type = clockSetEvent_] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
+    }
 }
 
 SdlPlatform::~SdlPlatform() {
+    clockWatch_.reset();
     drawer_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -145,10 +156,8 @@ void SdlPlatform::Wait(double seconds) {
     if (std::isinf(seconds)) {
         got = SDL_WaitEvent(&e);
     } else {
-        const double ms = std::floor(seconds * 1000.0);
-        if (ms < 1) {
-            return;
-        }
+        // Rounded up: waking a little early would only run an empty frame and wait again.
+        const double ms = std::ceil(seconds * 1000.0);
         got = SDL_WaitEventTimeout(&e, ms >= INT_MAX ? INT_MAX : static_cast<int>(ms));
     }
     if (got) {
@@ -253,6 +262,9 @@ void SdlPlatform::Translate(const SDL_Event& e, std::vector<engine::InputEvent>&
             out.push_back({InputKind::Quit, 0, {}});
             break;
         default:
+            if (e.type == clockSetEvent_) {
+                engine::NotifyClockSet();
+            }
             break;
     }
 }

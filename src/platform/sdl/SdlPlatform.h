@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Platform.h"
+#include "platform/sdl/ClockWatch.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -24,8 +25,8 @@ struct WindowOptions {
 };
 
 // The desktop (and later Android) platform: a resizable portrait window drawn on the GPU, or in
-// software where there is none (see RendererChoice.h). The loop paces itself, so vsync is off; while idle the process sleeps in
-// SDL_WaitEventTimeout until the next event or due time.
+// software where there is none (see RendererChoice.h). The loop paces itself, so vsync is off; while idle the
+// process sleeps in SDL_WaitEventTimeout until the next event or due time.
 class SdlPlatform : public engine::Platform {
 public:
     // Null, with the reason in `error`, when there is no display or no window can be made.
@@ -72,6 +73,9 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;
     std::vector<engine::InputEvent> queued_;
+    // The event by which the watch of the wall clock tells the loop that the clock was set.
+    Uint32 clockSetEvent_;
+    std::unique_ptr<ClockWatch> clockWatch_;
 };
 
 }  // namespace platform

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/OutsideJson.h"
@@ -12,7 +16,20 @@
 namespace platform {
 namespace {
 
-constexpr double kDeliverySeconds = 1.0;
+// The system clock and the loop's clock may drift apart a little: wake a little late rather
+// than before the due second.
+constexpr double kDueMarginSeconds = 0.01;
+
+// Tells the routine to look again when the app comes back to the front.
+class DeliveryDriver : public engine::Component {
+public:
+    std::function<void()> onResume;
+    void OnApplicationPause(bool paused) override {
+        if (!paused && onResume) {
+            onResume();
+        }
+    }
+};
 
 int64_t UnixSeconds(engine::WallTime time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
@@ -73,7 +90,13 @@ bool LocalNotifications::Initialize() {
         Load();
         initialized_ = true;
         if (engine::Engine* running = engine::Engine::Current()) {
-            delivery_ = running->scheduler().Start(DeliveryRoutine());
+            engine::Node* driver = running->persistent().CreateChild("LocalNotifications");
+            driver->AddComponent<DeliveryDriver>()->onResume = [this] { LookAgain(); };
+            driver_ = driver->GetRef();
+            driver->StartTask(DeliveryRoutine());
+        }
+        if (clockListener_ == 0) {
+            clockListener_ = engine::AddClockSetListener([this] { LookAgain(); });
         }
     }
     return true;
@@ -93,6 +116,7 @@ void LocalNotifications::ScheduleOneTime(int64_t seconds, LocalNotification noti
     notification.repeatSeconds = 0;
     scheduled_.push_back(std::move(notification));
     Save();
+    LookAgain();
 }
 
 void LocalNotifications::ScheduleRepeating(engine::WallTime first, int64_t intervalSeconds,
@@ -105,6 +129,7 @@ void LocalNotifications::ScheduleRepeating(engine::WallTime first, int64_t inter
     notification.repeatSeconds = intervalSeconds;
     scheduled_.push_back(std::move(notification));
     Save();
+    LookAgain();
 }
 
 void LocalNotifications::SetEnabled(bool enabled) {
@@ -113,6 +138,7 @@ void LocalNotifications::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     Save();
+    LookAgain();
     if (onStateChanged) {
         onStateChanged();
     }
@@ -121,6 +147,7 @@ void LocalNotifications::SetEnabled(bool enabled) {
 void LocalNotifications::CancelAll() {
     scheduled_.clear();
     Save();
+    LookAgain();
 }
 
 void LocalNotifications::DeliverDue() {
@@ -129,20 +156,22 @@ void LocalNotifications::DeliverDue() {
     }
     const int64_t now = UnixSeconds(engine::Now());
     Notifications due;
-    Notifications kept;
-    for (LocalNotification& n : scheduled_) {
-        if (n.fireTime > now) {
-            kept.push_back(std::move(n));
-            continue;
-        }
-        due.push_back(n);
-        if (n.repeatSeconds > 0) {
-            n.fireTime += ((now - n.fireTime) / n.repeatSeconds + 1) * n.repeatSeconds;
-            kept.push_back(std::move(n));
+    for (const LocalNotification& n : scheduled_) {
+        if (n.fireTime <= now) {
+            due.push_back(n);
         }
     }
     if (due.empty()) {
         return;
+    }
+    Notifications kept;
+    for (LocalNotification& n : scheduled_) {
+        if (n.fireTime > now) {
+            kept.push_back(std::move(n));
+        } else if (n.repeatSeconds > 0) {
+            n.fireTime += ((now - n.fireTime) / n.repeatSeconds + 1) * n.repeatSeconds;
+            kept.push_back(std::move(n));
+        }
     }
     scheduled_ = std::move(kept);
     Save();
@@ -161,7 +190,13 @@ void LocalNotifications::Click(const LocalNotification& notification) {
 }
 
 void LocalNotifications::ResetForTests() {
-    delivery_.Stop();
+    if (engine::Node* driver = driver_.get()) {
+        driver->Destroy();
+    }
+    driver_ = {};
+    engine::RemoveClockSetListener(clockListener_);
+    clockListener_ = 0;
+    lookAgain_.Reset();
     scheduled_.clear();
     badge_ = 0;
     enabled_ = true;
@@ -171,15 +206,30 @@ void LocalNotifications::ResetForTests() {
     onStateChanged = nullptr;
 }
 
+double LocalNotifications::SecondsUntilDue() const {
+    double best = std::numeric_limits<double>::infinity();
+    if (!enabled_) {
+        return best;
+    }
+    const engine::WallTime now = engine::Now();
+    for (const LocalNotification& n : scheduled_) {
+        const engine::WallTime due{std::chrono::seconds(n.fireTime)};
+        best = std::min(best, std::chrono::duration<double>(due - now).count());
+    }
+    return std::max(0.0, best) + kDueMarginSeconds;
+}
+
 engine::Task LocalNotifications::DeliveryRoutine() {
     for (;;) {
+        lookAgain_.Reset();
         DeliverDue();
-        co_await engine::WaitRealSeconds(kDeliverySeconds);
+        co_await engine::WaitSignal(lookAgain_, SecondsUntilDue());
     }
 }
 
 void LocalNotifications::Load() {
     scheduled_.clear();
+    RemoveStaleTemporaries(FilePath());
     const auto text = ReadFile(FilePath());
     if (!text) {
         return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
 #include "engine/Task.h"
 #include "engine/WallClock.h"
 
@@ -25,8 +26,11 @@ struct LocalNotification {
 };
 
 // The local-notification package, here a stand-in: schedules are kept in "notifications.json" of
-// the persistent folder, so they outlive the run, and due ones are delivered once a second while
-// the game runs (a delivery is a log line and the received event). Reminders that share an id
+// the persistent folder, so they outlive the run, and due ones are delivered while the game runs
+// (a delivery is a log line and the received event). The delivery routine sleeps until the
+// earliest due time and looks again when a reminder is scheduled or cancelled, when
+// notifications are switched on, when the app comes back to the front and when the wall clock
+// is set. Reminders that share an id
 // are kept side by side; only CancelAll removes them. The section "notifications" of
 // platform.json decides whether initialisation succeeds and whether exact alarms are allowed.
 class LocalNotifications {
@@ -71,12 +75,18 @@ private:
     void Load();
     void Save() const;
     engine::Task DeliveryRoutine();
+    // Real seconds until the earliest reminder falls due; infinity when none can.
+    double SecondsUntilDue() const;
+    void LookAgain() { lookAgain_.Set(); }
 
     Notifications scheduled_;
     int badge_ = 0;
     bool enabled_ = true;
     bool initialized_ = false;
-    engine::TaskHandle delivery_;
+    engine::Signal lookAgain_;
+    // The node that runs the delivery routine and hears the app coming back to the front.
+    engine::Node::Ref driver_;
+    int clockListener_ = 0;
 };
 
 }  // namespace platform
