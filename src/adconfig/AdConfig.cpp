@@ -46,25 +46,51 @@ engine::Task AdConfig::ReadinessTask() {
         remoteConfig = std::make_shared<remoteconfig::DefaultConfig>();
     }
     remoteConfig->Init();
-    int waits = 0;
-    while (!remoteConfig->Ready()) {
-        IntegrationLog("Init...AdConfig, remoteConfig not ready.");
-        co_await engine::WaitSeconds(1);
-        if (waits++ == kLocalFallbackWaits - 1) {
-            auto local = std::make_shared<remoteconfig::DefaultConfig>();
-            local->Init();
-            if (local->Ready()) {
-                IntegrationLog("Init...AdConfig, local config ready.");
-                remoteConfig = local;
-            }
-        }
+    if (!remoteConfig->Ready()) {
+        co_await WaitForProvider();
     }
     ParseParams();
     IntegrationLog("Init...AdConfig, remoteConfig config ready. moed:" +
                    remoteconfig::RemoteModeName(remoteConfig->GetMode()));
     ready = true;
+    readySignal_.Set();
     if (engine::Engine* running = engine::Engine::Current()) {
         running->bus().Broadcast(AdMessages::MESSAGE_ADCONFIG_READY);
+    }
+}
+
+engine::Task AdConfig::WaitForProvider() {
+    engine::Signal told;
+    if (remoteConfig->CallWhenReady([told]() mutable { told.Set(); })) {
+        IntegrationLog("Init...AdConfig, remoteConfig not ready.");
+        co_await engine::WaitSignal(told, kLocalFallbackWaits);
+        if (!remoteConfig->Ready()) {
+            FallBackToLocal();
+        }
+        // Without local defaults only the provider itself can still make it ready.
+        while (!remoteConfig->Ready()) {
+            told.Reset();
+            co_await engine::WaitSignal(told);
+        }
+        co_return;
+    }
+    // A provider that cannot tell is asked once a second.
+    int waits = 0;
+    while (!remoteConfig->Ready()) {
+        IntegrationLog("Init...AdConfig, remoteConfig not ready.");
+        co_await engine::WaitSeconds(1);
+        if (waits++ == kLocalFallbackWaits - 1) {
+            FallBackToLocal();
+        }
+    }
+}
+
+void AdConfig::FallBackToLocal() {
+    auto local = std::make_shared<remoteconfig::DefaultConfig>();
+    local->Init();
+    if (local->Ready()) {
+        IntegrationLog("Init...AdConfig, local config ready.");
+        remoteConfig = local;
     }
 }
 

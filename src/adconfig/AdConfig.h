@@ -13,7 +13,8 @@
 namespace ads {
 
 // The one reader of remote parameters. Init chooses a provider, waits for it (falling back to
-// the local defaults after ten seconds), parses the ad switches below, sets `ready` and
+// the local defaults after ten seconds; a provider that tells when it is ready is not polled),
+// parses the ad switches below, sets `ready` and
 // broadcasts "MESSAGE_ADCONFIG_READY" once. Until then every ad format is off.
 class AdConfig : public data::Singleton<AdConfig> {
 public:
@@ -72,17 +73,24 @@ public:
     std::vector<std::string> adBreaks;
     bool isInit = false;
     bool ready = false;
+    // Set with `ready`: routines that need the configuration wait for it instead of asking.
+    const engine::Signal& readySignal() const { return readySignal_; }
 
+    // Seconds (and, for a provider that cannot tell when it is ready, polls one second apart)
+    // before the local defaults take over.
     static constexpr int kLocalFallbackWaits = 10;
 
 private:
     engine::Task ReadinessTask();
+    engine::Task WaitForProvider();
+    void FallBackToLocal();
     void ParseParams();
     std::vector<std::string> EnabledNames(const std::string& key, const std::string& countLog,
                                           const std::string& entryLog) const;
 
     Provider remoteConfig;
     std::optional<std::vector<Provider>> availableRemotes;
+    engine::Signal readySignal_;
 };
 
 }  // namespace ads

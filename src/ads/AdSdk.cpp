@@ -9,8 +9,8 @@
 namespace ads {
 namespace {
 
-constexpr double kConfigPollSeconds = 0.2;
-constexpr int kConfigPollsBeforeError = 100;
+// Without a configuration by then, start-up reports an error and goes on waiting.
+constexpr double kConfigErrorSeconds = 20;
 
 engine::MessageBus* Bus() {
     engine::Engine* running = engine::Engine::Current();
@@ -53,14 +53,15 @@ void AdSdk::Init(engine::Node* go, ItemFactory createAdItem, bool autoShowBanner
 }
 
 engine::Task AdSdk::ConfigWait() {
-    int polls = 0;
-    while (!AdConfig::Instance()->ready) {
-        co_await engine::WaitSeconds(kConfigPollSeconds);
-        if (++polls == kConfigPollsBeforeError) {
-            if (engine::MessageBus* bus = Bus()) {
-                bus->Broadcast(AdMessages::MESSAGE_ADSDK_ERROR_EVENT, AdSdkError::fetch_remoteconfig_error);
-            }
+    const engine::Signal configReady = AdConfig::Instance()->readySignal();
+    if (!configReady.IsSet()) {
+        co_await engine::WaitSignal(configReady, kConfigErrorSeconds);
+    }
+    if (!configReady.IsSet()) {
+        if (engine::MessageBus* bus = Bus()) {
+            bus->Broadcast(AdMessages::MESSAGE_ADSDK_ERROR_EVENT, AdSdkError::fetch_remoteconfig_error);
         }
+        co_await engine::WaitSignal(configReady);
     }
     OnConfigReady();
 }

@@ -15,7 +15,6 @@ namespace {
 
 using util::VexaLog::Debug;
 
-constexpr double kConfigPollSeconds = 0.1;
 // A reminder comes at the earliest an hour after start-up and at the latest a year after.
 constexpr int kMinDelayHours = 1;
 constexpr int kMaxDelayHours = 366 * 24;
@@ -192,8 +191,8 @@ engine::Task NotificationManager::ScheduleRoutine() {
         co_return;
     }
     // The options come from the ad configuration.
-    while (!ads::AdConfig::Instance()->ready) {
-        co_await engine::WaitSeconds(kConfigPollSeconds);
+    if (!ads::AdConfig::Instance()->ready) {
+        co_await engine::WaitSignal(ads::AdConfig::Instance()->readySignal());
     }
     ads::AdConfig* config = ads::AdConfig::Instance();
     const ads::AdConfig::Options opts = config->GetOpts("notification");

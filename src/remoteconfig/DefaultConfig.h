@@ -15,6 +15,8 @@ public:
     bool Ready() override { return ready; }
     std::string GetValue(const std::string& key) override;
     RemoteMode GetMode() const override { return RemoteMode::Local; }
+    // Ready or not, that is settled by Init: there is nothing to wait for.
+    bool CallWhenReady(std::function<void()> /*onReady*/) override { return true; }
 
 private:
     std::map<std::string, std::string> defaultParams;

@@ -1,5 +1,7 @@
 #include "remoteconfig/EngineRemoteConfig.h"
 
+#include <utility>
+
 #include "platform/services/EngineRemoteSettings.h"
 #include "util/VexaLog.h"
 
@@ -16,10 +18,18 @@ void EngineRemoteConfig::Init() {
         return;
     }
     inited = true;
-    listener_ = platform::EngineRemoteSettings::Instance().AddUpdatedListener([] {
+    listener_ = platform::EngineRemoteSettings::Instance().AddUpdatedListener([this] {
         util::VexaLog::Info("EngineRemoteConfig updated, settings count: " +
                             std::to_string(platform::EngineRemoteSettings::Instance().Count()));
+        if (onReady_ && Ready()) {
+            std::exchange(onReady_, nullptr)();
+        }
     });
+}
+
+bool EngineRemoteConfig::CallWhenReady(std::function<void()> onReady) {
+    onReady_ = std::move(onReady);
+    return true;
 }
 
 bool EngineRemoteConfig::Ready() {

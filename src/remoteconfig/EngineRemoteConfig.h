@@ -19,11 +19,14 @@ public:
     double DoubleValue(const std::string& key) override;
     bool BoolValue(const std::string& key) override;
     std::string StringValue(const std::string& key) override;
+    // Told by the store's update listener.
+    bool CallWhenReady(std::function<void()> onReady) override;
 
 private:
     bool inited = false;
     bool ready = false;
     int listener_ = 0;
+    std::function<void()> onReady_;
 };
 
 }  // namespace remoteconfig

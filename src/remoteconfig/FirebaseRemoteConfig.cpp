@@ -1,6 +1,7 @@
 #include "remoteconfig/FirebaseRemoteConfig.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "remoteconfig/DefaultsText.h"
 #include "remoteconfig/FirebaseReady.h"
@@ -93,6 +94,9 @@ void FirebaseRemoteConfig::FetchComplete(platform::TaskOutcome outcome) {
             isReady = true;
             SetAdConfigParams();
             util::VexaLog::Debug("FirebaseRemoteConfig Fetch Complete");
+            if (onReady_) {
+                std::exchange(onReady_, nullptr)();
+            }
             break;
     }
 }
@@ -117,6 +121,11 @@ void FirebaseRemoteConfig::SetAdConfigParams() {
             util::VexaLog::Debug("FirebaseRemoteConfig Add New key: " + key + ", value: " + value);
         }
     }
+}
+
+bool FirebaseRemoteConfig::CallWhenReady(std::function<void()> onReady) {
+    onReady_ = std::move(onReady);
+    return true;
 }
 
 std::string FirebaseRemoteConfig::GetValue(const std::string& key) {

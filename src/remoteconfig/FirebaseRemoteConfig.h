@@ -24,6 +24,8 @@ public:
     double DoubleValue(const std::string& key) override;
     bool BoolValue(const std::string& key) override;
     std::string StringValue(const std::string& key) override;
+    // Told by the fetch's answer.
+    bool CallWhenReady(std::function<void()> onReady) override;
 
     // The defaults resource as a map: empty keys and values are left out, the first of a
     // repeated key is kept.
@@ -38,6 +40,7 @@ private:
 
     std::unique_ptr<platform::RemoteConfigClient> client_;
     bool isReady = false;
+    std::function<void()> onReady_;
     std::map<std::string, std::string> adConfigParams;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "remoteconfig/RemoteMode.h"
@@ -20,6 +21,9 @@ public:
     virtual bool BoolValue(const std::string& /*key*/) { return false; }
     virtual std::string StringValue(const std::string& /*key*/) { return ""; }
     virtual bool HasKey(const std::string& /*key*/) { return false; }
+    // A provider that learns when it turns ready keeps `onReady`, calls it once it does (on the
+    // loop's thread) and answers true; one that cannot tell answers false and is asked again.
+    virtual bool CallWhenReady(std::function<void()> /*onReady*/) { return false; }
 };
 
 }  // namespace remoteconfig

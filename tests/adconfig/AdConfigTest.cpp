@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "adconfig/AdConfig.h"
 #include "adconfig/RemoteConfigMode.h"
 #include "adtypes/AdMessages.h"
+#include "data/Singletons.h"
 #include "remoteconfig/ConfigTestEnv.h"
 
 using ads::AdConfig;
@@ -17,7 +20,21 @@ class FakeProvider : public remoteconfig::RemoteConfigProvider {
 public:
     explicit FakeProvider(RemoteMode mode) : mode_(mode) {}
     void Init() override { ++inits; }
-    bool Ready() override { return ready; }
+    bool Ready() override {
+        ++asks;
+        return ready;
+    }
+    bool CallWhenReady(std::function<void()> callback) override {
+        onReady = tells ? std::move(callback) : nullptr;
+        return tells;
+    }
+    // Turns ready and says so, as a provider that tells does.
+    void TurnReady() {
+        ready = true;
+        if (onReady) {
+            std::exchange(onReady, nullptr)();
+        }
+    }
     std::string GetValue(const std::string& key) override {
         const auto found = values.find(key);
         return found != values.end() ? found->second : "";
@@ -27,7 +44,10 @@ public:
 
     std::map<std::string, std::string> values;
     bool ready = false;
+    bool tells = false;
+    std::function<void()> onReady;
     int inits = 0;
+    int asks = 0;
 
 private:
     RemoteMode mode_;
@@ -176,6 +196,43 @@ TEST_F(AdConfigTest, TypedReadsOnLocalDefaultsAnswerTheProvidersEmptyValues) {
     EXPECT_EQ(config.IntVal("game_opts", 4), 0);
     EXPECT_EQ(config.StringValue("game_opts", "x"), "");
     EXPECT_EQ(AdConfig::GetOptAsInt(config.GetOpts("win_rate_opts"), "play_times", 0), 10);
+}
+
+TEST_F(AdConfigTest, AProviderThatTellsIsNotPolledAndTheFallbackIsOneTimer) {
+    struct Case {
+        bool turnsReady;  // within the ten seconds, else the local defaults take over
+        const char* mode;
+    };
+    for (const Case c : {Case{true, "moed:Engine"}, Case{false, "moed:Local"}}) {
+        SCOPED_TRACE(c.mode);
+        data::Singletons::ResetForTests();
+        UseShippedAssets();
+        readyBroadcasts = 0;
+        auto wanted = std::make_shared<FakeProvider>(RemoteMode::Engine);
+        wanted->tells = true;
+        wanted->values["ad_opts"] = "banner_on=0";
+        AdConfig& config = *AdConfig::Instance();
+        config.Init(std::vector<AdConfig::Provider>{wanted});
+        // The loop sleeps: a frame or two in four seconds, and the provider asked once or twice.
+        EXPECT_LE(app->RunIdleAware(4), 2);
+        EXPECT_LE(wanted->asks, 2);
+        EXPECT_FALSE(config.ready);
+        if (c.turnsReady) {
+            wanted->TurnReady();
+            app->Step();
+            EXPECT_TRUE(config.ready);
+            EXPECT_FALSE(config.showBanner);
+        } else {
+            app->RunIdleAware(5.9);
+            EXPECT_FALSE(config.ready);
+            EXPECT_LE(app->RunIdleAware(0.2), 2);
+            EXPECT_TRUE(config.ready);
+            EXPECT_TRUE(config.showBanner) << "the shipped defaults show the banner";
+        }
+        EXPECT_TRUE(config.readySignal().IsSet());
+        EXPECT_TRUE(log.Contains(std::string("remoteConfig config ready. ") + c.mode));
+        EXPECT_EQ(readyBroadcasts, 1);
+    }
 }
 
 TEST_F(AdConfigTest, WithoutAnyDefaultsItKeepsPollingAndNeverGetsReady) {
