@@ -12,7 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr size_t kSharedBudget = 160u << 20;
+// A few dozen interface pictures; a full-size background is not kept.
+constexpr size_t kSharedBudget = 2u << 20;
 
 size_t Bytes(const SDL_Surface* s) {
     return static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
@@ -59,6 +60,10 @@ SurfacePtr PictureCache::Get(const std::string& name) {
         failed_[name] = true;
         return nullptr;
     }
+    sizes_[name] = {surface->w, surface->h};
+    if (Bytes(surface.get()) > budget_) {
+        return surface;
+    }
     order_.push_front(name);
     entries_[name] = {surface, order_.begin()};
     bytes_ += Bytes(surface.get());
@@ -66,9 +71,16 @@ SurfacePtr PictureCache::Get(const std::string& name) {
     return surface;
 }
 
+std::optional<PictureSize> PictureCache::KnownSize(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    if (auto it = sizes_.find(name); it != sizes_.end()) {
+        return it->second;
+    }
+    return std::nullopt;
+}
+
 void PictureCache::Trim() {
-    // The picture just decoded stays even when it alone is over the budget.
-    while (bytes_ > budget_ && order_.size() > 1) {
+    while (bytes_ > budget_ && !order_.empty()) {
         auto it = entries_.find(order_.back());
         bytes_ -= Bytes(it->second.surface.get());
         entries_.erase(it);
@@ -81,6 +93,7 @@ void PictureCache::Clear() {
     entries_.clear();
     order_.clear();
     failed_.clear();
+    sizes_.clear();
     bytes_ = 0;
 }
 

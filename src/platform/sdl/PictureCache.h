@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -13,15 +14,25 @@ namespace platform {
 
 using SurfacePtr = std::shared_ptr<SDL_Surface>;
 
+struct PictureSize {
+    int w = 0;
+    int h = 0;
+};
+
 // Decoded pictures by resource name, shared by every renderer of the process (the window's and
-// the software one of screenshots): a file is decoded once and kept while it fits in the budget;
-// the least recently asked go first. A missing or unreadable file is logged once and gives null.
+// the software one of screenshots). A renderer decodes a picture to make a texture of it, so a
+// decoded picture is kept only while it fits in a small budget (the least recently asked go
+// first, one larger than the budget is not kept at all), so that another size of it can be made
+// without decoding again. Sizes are kept once known. A missing or unreadable file is logged once
+// and gives null.
 class PictureCache {
 public:
     explicit PictureCache(size_t budgetBytes) : budget_(budgetBytes) {}
 
     // The picture in 32-bit ARGB with straight alpha.
     SurfacePtr Get(const std::string& name);
+    // Its size in pixels once it was decoded, also when it is no longer kept.
+    std::optional<PictureSize> KnownSize(const std::string& name);
     // Forgets every picture, and which ones failed.
     void Clear();
 
@@ -42,6 +53,7 @@ private:
     std::list<std::string> order_;  // most recently asked first
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, bool> failed_;
+    std::unordered_map<std::string, PictureSize> sizes_;
 };
 
 PictureCache& SharedPictures();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -36,6 +37,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Draw(const engine::DrawList& list) {
+    ++draws_;
     const SDL_Color bg = ToSdl(list.background);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -45,6 +47,30 @@ void SdlRenderer::Draw(const engine::DrawList& list) {
         DrawOne(cmd);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    ReleaseUnused();
+}
+
+void SdlRenderer::ReleaseUnused() {
+    // Both lists run from the most recently drawn to the least.
+    while (!textureOrder_.empty()) {
+        auto oldest = textures_.find(textureOrder_.back());
+        if (draws_ - oldest->second.lastDrawn <= kUnusedDraws) {
+            break;
+        }
+        textureBytes_ -= oldest->second.bytes;
+        SDL_DestroyTexture(oldest->second.texture);
+        textures_.erase(oldest);
+        textureOrder_.pop_back();
+    }
+    while (!textOrder_.empty()) {
+        auto oldest = text_.find(textOrder_.back());
+        if (draws_ - oldest->second.first.lastDrawn <= kUnusedDraws) {
+            break;
+        }
+        SDL_DestroyTexture(oldest->second.first.texture);
+        text_.erase(oldest);
+        textOrder_.pop_back();
+    }
 }
 
 void SdlRenderer::DrawOne(const engine::DrawCommand& cmd) {
@@ -92,9 +118,15 @@ void SdlRenderer::Quad(const engine::Vec2 (&corners)[4], engine::Color color, SD
 }
 
 void SdlRenderer::DrawPicture(const engine::DrawCommand& cmd) {
-    const SurfacePtr source = pictures_.Get(cmd.image);
+    // A picture is decoded the first time it is drawn; later its texture only needs its size.
+    SurfacePtr decoded;
+    std::optional<PictureSize> source = pictures_.KnownSize(cmd.image);
     if (!source) {
-        return;
+        decoded = pictures_.Get(cmd.image);
+        if (!decoded) {
+            return;
+        }
+        source = PictureSize{decoded->w, decoded->h};
     }
     // An upright picture lands on whole pixels: the pieces of a nine-slice frame then meet
     // without a seam (a translucent plate showed a line where two pieces overlapped).
@@ -134,18 +166,23 @@ void SdlRenderer::DrawPicture(const engine::DrawCommand& cmd) {
             key.h = lh;
         }
     }
-    if (SDL_Texture* texture = Picture(key, source.get())) {
+    if (SDL_Texture* texture = Picture(key, std::move(decoded))) {
         Quad(c, cmd.color, texture, cmd.uv);
     }
 }
 
-SDL_Texture* SdlRenderer::Picture(const PictureKey& key, SDL_Surface* source) {
+SDL_Texture* SdlRenderer::Picture(const PictureKey& key, SurfacePtr decoded) {
     if (auto it = textures_.find(key); it != textures_.end()) {
         textureOrder_.splice(textureOrder_.begin(), textureOrder_, it->second.order);
+        it->second.lastDrawn = draws_;
         return it->second.texture;
     }
-    SurfacePtr scaled = key.w > 0 ? Resample(source, key.w, key.h) : nullptr;
-    SDL_Surface* pixels = scaled ? scaled.get() : source;
+    const SurfacePtr source = decoded ? std::move(decoded) : pictures_.Get(key.name);
+    if (!source) {
+        return nullptr;
+    }
+    SurfacePtr scaled = key.w > 0 ? Resample(source.get(), key.w, key.h) : nullptr;
+    SDL_Surface* pixels = scaled ? scaled.get() : source.get();
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (!texture) {
         engine::LogError("picture not drawable: " + key.name + " (" + SDL_GetError() + ")");
@@ -161,7 +198,7 @@ SDL_Texture* SdlRenderer::Picture(const PictureKey& key, SDL_Surface* source) {
         textureOrder_.pop_back();
     }
     textureOrder_.push_front(key);
-    textures_[key] = {texture, bytes, textureOrder_.begin()};
+    textures_[key] = {texture, bytes, draws_, textureOrder_.begin()};
     textureBytes_ += bytes;
     return texture;
 }
@@ -170,13 +207,14 @@ const SdlRenderer::TextTexture* SdlRenderer::Text(const std::string& text, int p
     TextKey key{text, pixels};
     if (auto it = text_.find(key); it != text_.end()) {
         textOrder_.splice(textOrder_.begin(), textOrder_, it->second.second);
+        it->second.first.lastDrawn = draws_;
         return &it->second.first;
     }
     SDL_Surface* surface = fonts_.Render(text, pixels);
     if (!surface) {
         return nullptr;
     }
-    TextTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    TextTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, draws_};
     SDL_FreeSurface(surface);
     if (!entry.texture) {
         return nullptr;

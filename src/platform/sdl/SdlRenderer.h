@@ -17,15 +17,19 @@ namespace platform {
 
 // Draws a draw list on an SDL renderer (a window's or a software one): every quad goes through
 // SDL_RenderGeometry, so rotated and scaled pictures, colour tints and alpha come out the same
-// on both. Pictures come decoded from the shared cache; a picture drawn smaller than it is gets
-// a copy resampled to the size it is drawn at (or a halved level while its shape animates), so
-// that it stays sharp and costs a plain copy. Text runs are kept as textures.
+// on both. Pictures come decoded from the shared cache when a texture of them is made; a picture
+// drawn smaller than it is gets a copy resampled to the size it is drawn at (or a halved level
+// while its shape animates), so that it stays sharp and costs a plain copy. Text runs are kept
+// as textures. A texture that was not drawn in the last kUnusedDraws draws (a closed dialog's,
+// the sizes an animation went through) is released.
 class SdlRenderer {
 public:
     // Text textures kept at most; the least recently drawn go first.
     static constexpr size_t kMaxTextTextures = 512;
     // Picture textures kept at most, in bytes; the least recently drawn go first.
     static constexpr size_t kTextureBudget = 192u << 20;
+    // Draws a texture may miss before it is released: about a second and a half of animation.
+    static constexpr long kUnusedDraws = 90;
 
     SdlRenderer(SDL_Renderer* renderer, FontSet& fonts = SharedFonts(),
                 PictureCache& pictures = SharedPictures());
@@ -44,6 +48,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        long lastDrawn = 0;
     };
     using TextKey = std::pair<std::string, int>;
     // A picture at its own size (0 x 0) or resampled to w x h.
@@ -58,6 +63,7 @@ private:
     struct PictureTexture {
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
+        long lastDrawn = 0;
         std::list<PictureKey>::iterator order;
     };
 
@@ -66,12 +72,14 @@ private:
     void DrawText(const engine::DrawCommand& cmd);
     void Clip(const engine::DrawCommand& cmd);
     void Quad(const engine::Vec2 (&corners)[4], engine::Color color, SDL_Texture* texture, engine::Rect uv);
-    SDL_Texture* Picture(const PictureKey& key, SDL_Surface* source);
+    SDL_Texture* Picture(const PictureKey& key, SurfacePtr decoded);
     const TextTexture* Text(const std::string& text, int pixels);
+    void ReleaseUnused();
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
     PictureCache& pictures_;
+    long draws_ = 0;
     std::list<PictureKey> textureOrder_;  // most recently drawn first
     std::map<PictureKey, PictureTexture> textures_;
     size_t textureBytes_ = 0;

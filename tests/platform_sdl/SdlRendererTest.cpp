@@ -1,0 +1,87 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using engine::DrawCommand;
+
+// A software renderer on a surface, and pictures of given sizes in a temporary folder.
+class SdlRendererTest : public testing::Test {
+protected:
+    SdlRendererTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "klondike-renderer-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+    }
+    ~SdlRendererTest() override {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::string Picture(const std::string& name, int size) {
+        const std::string path = folder_ + "/" + name + ".png";
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
+        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+        SDL_FreeSurface(s);
+        return path;
+    }
+
+    static DrawCommand At(const std::string& image, float x, float size) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Image;
+        cmd.image = image;
+        cmd.corners[0] = {x, 0};
+        cmd.corners[1] = {x + size, 0};
+        cmd.corners[2] = {x + size, size};
+        cmd.corners[3] = {x, size};
+        return cmd;
+    }
+
+    std::string folder_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(SdlRendererTest, PicturesAreDecodedForTheirTexturesAndTexturesNotDrawnAnyMoreAreReleased) {
+    const std::string small = Picture("small", 16);
+    const std::string big = Picture("big", 200);
+    platform::PictureCache cache(64 * 1024);
+    platform::SdlRenderer drawer(renderer_, platform::SharedFonts(), cache);
+    engine::DrawList both;
+    both.screenSize = {400, 400};
+    both.commands = {At(small, 0, 16), At(big, 20, 200)};
+    engine::DrawList smallOnly = both;
+    smallOnly.commands = {At(small, 0, 16)};
+
+    for (int i = 0; i < 5; ++i) {
+        drawer.Draw(both);
+    }
+    EXPECT_EQ(drawer.pictureTextureCount(), 2u);
+    EXPECT_EQ(cache.decodes(), 2u) << "a picture with a texture is not decoded again";
+    EXPECT_EQ(cache.bytes(), 16u * 16u * 4u) << "a picture over the budget is not kept decoded";
+
+    for (long i = 0; i < platform::SdlRenderer::kUnusedDraws; ++i) {
+        drawer.Draw(smallOnly);
+    }
+    EXPECT_EQ(drawer.pictureTextureCount(), 2u);
+    drawer.Draw(smallOnly);
+    EXPECT_EQ(drawer.pictureTextureCount(), 1u) << "the big picture was not drawn for too long";
+
+    drawer.Draw(both);
+    EXPECT_EQ(drawer.pictureTextureCount(), 2u);
+    EXPECT_EQ(cache.decodes(), 3u) << "only the picture not kept decoded is read again";
+    const Uint32 drawn = static_cast<Uint32*>(target_->pixels)[100 * (target_->pitch / 4) + 120];
+    EXPECT_EQ(drawn & 0xFFFFFF, 0xC82828u) << "the picture released and made again still draws";
+}
+
+}  // namespace
