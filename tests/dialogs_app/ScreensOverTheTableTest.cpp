@@ -64,4 +64,12 @@ TEST_F(ScreensOverTheTable, CalendarPickersOptionsAndLanguage) {
     Shoot("language");
 }
 
+TEST_F(ScreensOverTheTable, TheQuitDialogOfTheBackKey) {
+    LoadToGame();
+    DealKnown();
+    app->RunFor(2);  // the services come up
+    app->Back();
+    Shoot("quit");
+}
+
 }  // namespace

@@ -187,11 +187,10 @@ void WriteDialogParts(const std::filesystem::path& ui) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     });
-    const std::pair<const char*, Tone> buttons[] = {{"btn_green", Palette().green},
-                                                    {"btn_blue", Palette().blue},
-                                                    {"btn_orange", Palette().orange},
-                                                    {"btn_red", Palette().red},
-                                                    {"btn_gray", Palette().gray}};
+    const std::pair<const char*, Tone> buttons[] = {
+        {"btn_green", Palette().green},   {"btn_blue", Palette().blue},
+        {"btn_orange", Palette().orange}, {"btn_red", Palette().red},
+        {"btn_gray", Palette().gray},     {"btn_white", {Hex(0xFFFFFF), Hex(0xC9CFD8)}}};
     for (const auto& [name, tone] : buttons) {
         const Tone t = tone;
         Save(ui, name, 128, 112, [t](cairo_t* cr, int w, int h) { ButtonFace(cr, w, h, t); });
