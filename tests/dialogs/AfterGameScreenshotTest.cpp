@@ -59,6 +59,10 @@ TEST_P(AfterGameScreenshotTest, WinNewGameAndStatistics) {
                           {"Allbestmoves", 96},      {"Allbesttimes", 187},
                           {"Allbestscore", 6240},    {"Allcumulativescore", 54280}});
     Speak();
+    app->RunFor(1);
+    // Every card but one is on its foundation and the rest lie face up: auto-complete is offered.
+    ASSERT_TRUE(game().mBtnAutoPlay && game().mBtnAutoPlay->activeInHierarchy());
+    Save("auto-complete");
     TapElement("mBtnNewGame");
     app->RunFor(1);
     ASSERT_TRUE(Shown("UITipGame"));
