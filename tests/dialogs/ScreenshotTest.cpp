@@ -90,6 +90,25 @@ TEST_F(ScreenshotTest, CalendarWithMedals) {
     Shoot("daily-guide");
 }
 
+TEST_F(ScreenshotTest, TheCrownOfADailyWin) {
+    engine::SetNowForTests({2024, 5, 24, 10, 0, 0});
+    daily::DataGameDaily& progress = *daily::DataGameDaily::Instance();
+    for (int day : {1, 2, 3, 5, 6, 7, 8, 9}) {
+        progress.FinishOneDailyChallenge(2024, 5, day, daily::DayState::isFinish, 3, 4200);
+    }
+    auto* calendar = Open<dialogs::UITipDaily>("UITipDaily");
+    calendar->Close(false);
+    app.Step();
+    // The game screen's daily win of the 10th: the calendar celebrates it at its next opening.
+    progress.FinishOneDailyChallenge(2024, 5, 10, daily::DayState::isFinish, 3, 4200);
+    calendar->RaiseDailyState(true, false, false);
+    calendar->RaiseDailyState(false, false, true);
+    calendar->selectDay = 0;
+    calendar->Show(true);
+    app.RunFor(0.4);
+    Shoot("calendar-crown");
+}
+
 TEST_F(ScreenshotTest, DailyReminder) {
     Open<dialogs::UITipDailyGift>("UITipDailyGift");
     Shoot("daily-reminder");
