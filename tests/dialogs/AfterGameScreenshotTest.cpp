@@ -73,6 +73,30 @@ TEST_P(AfterGameScreenshotTest, WinNewGameAndStatistics) {
     Save("statistics");
 }
 
+// The same dialogs on a 4:3 tablet, whose layers fit the screen's height.
+class TabletScreenshotTest : public DialogFlow {
+protected:
+    void Save(const std::string& name) {
+        const std::string folder = std::string(KLONDIKE_BINARY_DIR) + "/screens";
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(
+            platform::RenderToPng(app->platform().lastPresented(), folder + "/" + name + "-1536x2048.png"));
+    }
+};
+
+TEST_F(TabletScreenshotTest, WinAndNewGame) {
+    Restart({1536, 2048});
+    StartNearWin(9, 11);
+    ASSERT_NE(WinWithLastCard(), nullptr);
+    app->RunFor(4);
+    Save("win-scores");
+    StartNearWin(10, 14);
+    TapElement("mBtnNewGame");
+    app->RunFor(1);
+    ASSERT_TRUE(Shown("UITipGame"));
+    Save("new-game");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, AfterGameScreenshotTest,
                          testing::Values(Shot{Language::Engilsh, "en"}, Shot{Language::Russian, "ru"},
                                          Shot{Language::SimplifiedChinese, "zh-CN"},
