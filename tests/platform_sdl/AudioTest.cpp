@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/Resources.h"
 #include "platform/sdl/SdlAudioPlayer.h"
@@ -92,6 +94,34 @@ TEST_F(AudioTest, EffectsPlayAndAMissingOneIsReportedOnce) {
     EXPECT_TRUE(audio.MusicPlaying());
     audio.StopMusic();
     EXPECT_FALSE(audio.MusicPlaying());
+}
+
+TEST_F(AudioTest, TheDeviceClosesWhenQuietAndOpensAgainForTheNextSound) {
+    DriverForTest driver("dummy");
+    platform::SdlAudioPlayer audio;
+    audio.PlayEffect("Sound/se_tap", 1);
+    ASSERT_TRUE(audio.deviceOpen());
+    const auto played = std::chrono::steady_clock::now();
+    // The 0.1 s effect plays out on the dummy device's clock.
+    const auto deadline = played + std::chrono::seconds(3);
+    while (Mix_Playing(-1) > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(Mix_Playing(-1), 0);
+    const auto after = [&](int seconds) { return played + std::chrono::seconds(seconds); };
+    EXPECT_FALSE(audio.CloseIfQuiet(after(platform::SdlAudioPlayer::kQuietSeconds - 2)));
+    EXPECT_TRUE(audio.deviceOpen());
+    EXPECT_TRUE(audio.CloseIfQuiet(after(platform::SdlAudioPlayer::kQuietSeconds + 1)));
+    EXPECT_FALSE(audio.deviceOpen());
+    EXPECT_FALSE(audio.MusicPlaying());
+
+    // The next sound opens it again; music playing keeps it open however long it plays.
+    audio.PlayEffect("Sound/se_tap", 1);
+    ASSERT_TRUE(audio.deviceOpen());
+    EXPECT_GT(Mix_Playing(-1), 0);
+    audio.PlayMusic("Sound/se_tap", true, 1);
+    EXPECT_FALSE(audio.CloseIfQuiet(after(3600)));
+    EXPECT_TRUE(audio.MusicPlaying());
 }
 
 TEST_F(AudioTest, WithoutADeviceOrMixerNothingPlaysAndItIsSaidOnce) {

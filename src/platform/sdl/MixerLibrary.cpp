@@ -26,6 +26,7 @@ const MixerLibrary* LoadMixer(const std::string& file, std::string& error) {
     library.Bind(mix.PlayChannel, "Mix_PlayChannel");
     library.Bind(mix.Volume, "Mix_Volume");
     library.Bind(mix.HaltChannel, "Mix_HaltChannel");
+    library.Bind(mix.Playing, "Mix_Playing");
     library.Bind(mix.LoadMUS, "Mix_LoadMUS");
     library.Bind(mix.FreeMusic, "Mix_FreeMusic");
     library.Bind(mix.PlayMusic, "Mix_PlayMusic");

@@ -20,6 +20,7 @@ struct MixerLibrary {
     decltype(&Mix_PlayChannel) PlayChannel = nullptr;
     decltype(&Mix_Volume) Volume = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
     decltype(&Mix_LoadMUS) LoadMUS = nullptr;
     decltype(&Mix_FreeMusic) FreeMusic = nullptr;
     decltype(&Mix_PlayMusic) PlayMusic = nullptr;

@@ -37,31 +37,84 @@ std::string FindSoundFile(const std::string& name) {
 SdlAudioPlayer::SdlAudioPlayer(std::string mixerFile) : mixerFile_(std::move(mixerFile)) {}
 
 bool SdlAudioPlayer::Open() {
-    if (tried_) {
-        return open_;
+    if (open_) {
+        return true;
     }
-    tried_ = true;
-    std::string error;
-    mix_ = LoadMixer(mixerFile_, error);
-    if (!mix_) {
-        engine::LogWarning("no mixer library, sound is off: " + error);
+    if (tried_ && !ready_) {
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::LogWarning(std::string("no audio device, sound is off: ") + SDL_GetError());
-        return false;
+    if (!tried_) {
+        tried_ = true;
+        std::string error;
+        mix_ = LoadMixer(mixerFile_, error);
+        if (!mix_) {
+            engine::LogWarning("no mixer library, sound is off: " + error);
+            return false;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            engine::LogWarning(std::string("no audio device, sound is off: ") + SDL_GetError());
+            return false;
+        }
+        mix_->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        ready_ = true;
     }
-    mix_->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         engine::LogWarning(std::string("no audio device, sound is off: ") + SDL_GetError());
         mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ready_ = false;
         return false;
     }
     mix_->AllocateChannels(16);
     mix_->VolumeMusic(musicVolume_);
     open_ = true;
+    if (!quietWatch_.joinable()) {
+        quietWatch_ = std::thread([this] { WatchQuiet(); });
+    }
     return true;
+}
+
+void SdlAudioPlayer::HeardNow() {
+    lastHeard_ = std::chrono::steady_clock::now();
+    heard_.notify_all();
+}
+
+bool SdlAudioPlayer::deviceOpen() const {
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
+bool SdlAudioPlayer::CloseIfQuiet(std::chrono::steady_clock::time_point now) {
+    std::lock_guard lock(mutex_);
+    return CloseIfQuietLocked(now);
+}
+
+bool SdlAudioPlayer::CloseIfQuietLocked(std::chrono::steady_clock::time_point now) {
+    if (!open_) {
+        return true;
+    }
+    if (mix_->Playing(-1) > 0 || mix_->PlayingMusic() != 0) {
+        lastHeard_ = std::max(lastHeard_, now);
+        return false;
+    }
+    if (now - lastHeard_ < std::chrono::seconds(kQuietSeconds)) {
+        return false;
+    }
+    // Chunks and music stay loaded: the device opens again in the same format.
+    mix_->CloseAudio();
+    open_ = false;
+    return true;
+}
+
+void SdlAudioPlayer::WatchQuiet() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (CloseIfQuietLocked(std::chrono::steady_clock::now())) {
+            heard_.wait(lock);
+        } else {
+            heard_.wait_until(lock, lastHeard_ + std::chrono::seconds(kQuietSeconds));
+        }
+    }
 }
 
 void SdlAudioPlayer::LoadMixerSoon() {
@@ -78,11 +131,21 @@ SdlAudioPlayer::~SdlAudioPlayer() {
     if (loader_.joinable()) {
         loader_.join();
     }
-    if (!open_) {
+    if (quietWatch_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        heard_.notify_all();
+        quietWatch_.join();
+    }
+    if (!ready_) {
         return;
     }
-    mix_->HaltChannel(-1);
-    mix_->HaltMusic();
+    if (open_) {
+        mix_->HaltChannel(-1);
+        mix_->HaltMusic();
+    }
     if (music_) {
         mix_->FreeMusic(music_);
     }
@@ -91,7 +154,9 @@ SdlAudioPlayer::~SdlAudioPlayer() {
             mix_->FreeChunk(chunk);
         }
     }
-    mix_->CloseAudio();
+    if (open_) {
+        mix_->CloseAudio();
+    }
     mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -111,9 +176,11 @@ Mix_Chunk* SdlAudioPlayer::Effect(const std::string& name) {
 }
 
 void SdlAudioPlayer::PlayEffect(const std::string& name, float volume) {
+    std::lock_guard lock(mutex_);
     if (!Open()) {
         return;
     }
+    HeardNow();
     if (Mix_Chunk* chunk = Effect(name)) {
         const int channel = mix_->PlayChannel(-1, chunk, 0);
         if (channel >= 0) {
@@ -123,11 +190,13 @@ void SdlAudioPlayer::PlayEffect(const std::string& name, float volume) {
 }
 
 void SdlAudioPlayer::PlayMusic(const std::string& name, bool loop, float volume) {
+    std::lock_guard lock(mutex_);
     musicName_ = name;
     musicVolume_ = MixVolume(volume);
     if (!Open()) {
         return;
     }
+    HeardNow();
     mix_->HaltMusic();
     if (music_) {
         mix_->FreeMusic(music_);
@@ -148,6 +217,7 @@ void SdlAudioPlayer::PlayMusic(const std::string& name, bool loop, float volume)
 }
 
 void SdlAudioPlayer::StopMusic() {
+    std::lock_guard lock(mutex_);
     musicName_.clear();
     if (open_) {
         mix_->HaltMusic();
@@ -155,6 +225,7 @@ void SdlAudioPlayer::StopMusic() {
 }
 
 void SdlAudioPlayer::SetMusicVolume(float volume) {
+    std::lock_guard lock(mutex_);
     musicVolume_ = MixVolume(volume);
     if (open_) {
         mix_->VolumeMusic(musicVolume_);
@@ -162,8 +233,13 @@ void SdlAudioPlayer::SetMusicVolume(float volume) {
 }
 
 bool SdlAudioPlayer::MusicPlaying() const {
-    // Without a device the request stands for the music, as it would on a silent phone.
-    return open_ ? mix_->PlayingMusic() != 0 : !musicName_.empty();
+    std::lock_guard lock(mutex_);
+    if (open_) {
+        return mix_->PlayingMusic() != 0;
+    }
+    // Without a device the request stands for the music, as it would on a silent phone; a
+    // device closed for quiet had none playing.
+    return !ready_ && !musicName_.empty();
 }
 
 }  // namespace platform
