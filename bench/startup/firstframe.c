@@ -1,14 +1,14 @@
 // Starts a program on the X display of $DISPLAY and prints, in milliseconds from the start,
 // when its first top-level window is mapped and when that window first shows more than one
 // colour (its first drawn frame). With --key MS KEYSYM it presses that key in the window MS
-// milliseconds after that first frame, with --click MS X Y it clicks that point of the window. Prints "pid N", "map_ms X", "frame_ms Y" and leaves the program
-// running. A window destroyed before its first frame counts for the map; the frame is looked
-// for in the next one.
+// milliseconds after that first frame, with --click MS X Y it clicks that point of the window.
+// Prints "pid N", "map_ms X", "frame_ms Y" and leaves the program running. A window destroyed
+// before its first frame counts for the map; the frame is looked for in the next one.
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <stdint.h>
 #include <stdio.h>
