@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -54,6 +55,15 @@ void TrimCache(const std::filesystem::path& folder, const std::filesystem::path&
         --count;
         total -= file.bytes;
     }
+}
+
+// The most a download reads: a file larger than the whole cache could not be kept.
+size_t BodyCap(bool isContent) {
+    if (isContent) {
+        return engine::kMaxHttpBodyBytes;
+    }
+    return static_cast<size_t>(
+        std::min<uintmax_t>(AssetDownloader::maxCacheBytes, std::numeric_limits<size_t>::max()));
 }
 
 }  // namespace
@@ -114,7 +124,7 @@ engine::Task AssetDownloader::Runner() {
     while (!taskList.empty()) {
         // The first task goes out, its answer is delivered or it runs again.
         currentTask = taskList.front();
-        pending_ = Request(currentTask.url);
+        pending_ = Request(currentTask.url, BodyCap(currentTask.isContent));
         // Only `this` is captured: g++ 12 releases the init-captures of a lambda in a co_await
         // operand twice.
         co_await engine::WaitUntil([this] { return pending_->done; });
@@ -124,11 +134,6 @@ engine::Task AssetDownloader::Runner() {
 }
 
 bool AssetDownloader::Keep(const std::string& path, const std::vector<uint8_t>& body) {
-    if (body.size() > maxCacheBytes) {
-        util::VexaLog::Warning("AssetDownloader: a file of " + std::to_string(body.size()) +
-                               " bytes is larger than the whole cache; not kept");
-        return false;
-    }
     if (!util::AdUtils::CreateFile(path, body)) {
         return false;
     }
@@ -136,7 +141,7 @@ bool AssetDownloader::Keep(const std::string& path, const std::vector<uint8_t>& 
     return true;
 }
 
-std::shared_ptr<DownloadAnswer> AssetDownloader::Request(const std::string& url) {
+std::shared_ptr<DownloadAnswer> AssetDownloader::Request(const std::string& url, size_t maxBodyBytes) {
     auto answer = std::make_shared<DownloadAnswer>();
     engine::HttpClient* http = engine::GetServices().http;
     if (!http) {
@@ -150,7 +155,7 @@ std::shared_ptr<DownloadAnswer> AssetDownloader::Request(const std::string& url)
             answer->response = response;
             answer->done = true;
         },
-        requestTimeoutSeconds);
+        requestTimeoutSeconds, maxBodyBytes);
     return answer;
 }
 

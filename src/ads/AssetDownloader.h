@@ -39,8 +39,8 @@ struct DownloadTask {
 // cache folder under the MD5 of their address, so a name from the server never becomes a path,
 // and a file kept there is not fetched again. The cache holds at most maxCachedFiles files and
 // maxCacheBytes bytes: beyond either, the least recently used files go (a file larger than the
-// whole cache is not kept). Only http and https addresses are fetched. Callbacks of a task that
-// fails after its last attempt are dropped.
+// whole cache is not read past that size, and not kept). Only http and https addresses are
+// fetched. Callbacks of a task that fails after its last attempt are dropped.
 class AssetDownloader : public data::Singleton<AssetDownloader> {
 public:
     using Callback = std::function<void(const std::string&)>;
@@ -70,7 +70,7 @@ private:
     void Download(bool isContent, const std::string& url, float delay, int retry, bool disableCache,
                   Callback callback);
     engine::Task Runner();
-    static std::shared_ptr<DownloadAnswer> Request(const std::string& url);
+    static std::shared_ptr<DownloadAnswer> Request(const std::string& url, size_t maxBodyBytes);
     // Stores a downloaded file and trims the cache to its limits; false when it is not kept.
     static bool Keep(const std::string& path, const std::vector<uint8_t>& body);
     void Finish(const engine::HttpResponse& response);

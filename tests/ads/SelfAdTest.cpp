@@ -205,10 +205,10 @@ TEST_F(SelfAdTest, TheCacheDropsTheLeastRecentlyUsedFilesBeyondItsLimits) {
     fetch("e", 750);  // with c there would be more than 1000 bytes
     EXPECT_FALSE(cached("c"));
     EXPECT_TRUE(cached("e"));
-    // Larger than the whole cache: not kept, so its caller hears nothing.
+    // Larger than the whole cache: not read past it, nor kept, so its caller hears nothing.
     server.Route("/f", 200, std::string(2000, 'x'));
     downloader.DownloadFile(server.Url("/f"), 0, 0, [](const std::string&) { ADD_FAILURE(); });
-    ASSERT_TRUE(RunUntil([&] { return log.Contains("larger than the whole cache; not kept"); }));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("response larger than 1000 bytes"); }));
     EXPECT_FALSE(cached("f"));
     size_t left = 0;
     for (const auto& entry : std::filesystem::directory_iterator(

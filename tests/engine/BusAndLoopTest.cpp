@@ -136,7 +136,7 @@ namespace {
 // Counts polls; "pending" requests keep the idle loop polling.
 class CountingHttp : public engine::HttpClient {
 public:
-    void Get(const std::string&, Callback, double) override {}
+    void Get(const std::string&, Callback, double, size_t) override {}
     void Poll() override { ++polls; }
     int Pending() const override { return pending; }
     int polls = 0;

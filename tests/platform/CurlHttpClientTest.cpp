@@ -20,10 +20,12 @@ using platform::CurlHttpClient;
 class CurlHttpClientTest : public testing::Test {
 protected:
     // Issues one GET and polls, as the frame loop does, until its answer arrives.
-    engine::HttpResponse Fetch(const std::string& url, double timeoutSeconds = 5.0) {
+    engine::HttpResponse Fetch(const std::string& url, double timeoutSeconds = 5.0,
+                               size_t maxBodyBytes = engine::kMaxHttpBodyBytes) {
         std::optional<engine::HttpResponse> result;
         client_.Get(
-            url, [&](const engine::HttpResponse& response) { result = response; }, timeoutSeconds);
+            url, [&](const engine::HttpResponse& response) { result = response; }, timeoutSeconds,
+            maxBodyBytes);
         EXPECT_EQ(client_.Pending(), 1);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!result && std::chrono::steady_clock::now() < deadline) {
@@ -68,6 +70,24 @@ TEST_F(CurlHttpClientTest, AnswersOutside2xxAreNotOk) {
         EXPECT_NE(response.error.find(std::to_string(status)), std::string::npos) << response.error;
     }
     EXPECT_TRUE(Fetch(server_.Url("/empty")).ok);
+}
+
+TEST_F(CurlHttpClientTest, StopsReadingWhenTheBodyPassesTheCallersCap) {
+    const size_t cap = 64 * 1024;
+    server_.Route("/fits", 200, std::string(cap, 'a'));
+    server_.Route("/large", 200, std::string(8u << 20, 'b'));
+    server_.Route("/after", 200, "fine");
+
+    const engine::HttpResponse fits = Fetch(server_.Url("/fits"), 5.0, cap);
+    EXPECT_TRUE(fits.ok) << fits.error;
+    EXPECT_EQ(fits.body.size(), cap);
+
+    const engine::HttpResponse large = Fetch(server_.Url("/large"), 5.0, cap);
+    EXPECT_FALSE(large.ok);
+    EXPECT_EQ(large.status, 200);
+    EXPECT_LE(large.body.size(), cap) << "no more than the cap is held";
+    EXPECT_NE(large.error.find("larger than " + std::to_string(cap)), std::string::npos) << large.error;
+    EXPECT_TRUE(Fetch(server_.Url("/after")).ok) << "the client goes on after an aborted transfer";
 }
 
 TEST_F(CurlHttpClientTest, UnreachableServerFailsWithoutStatus) {

@@ -21,6 +21,7 @@ constexpr int kTransferWaitMs = 1000;
 // One transfer in progress on the worker thread.
 struct Transfer {
     uint64_t id = 0;
+    size_t maxBodyBytes = 0;
     std::vector<uint8_t> body;
     bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
@@ -29,7 +30,8 @@ struct Transfer {
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
-    if (transfer->body.size() + bytes > CurlHttpClient::kMaxBodyBytes) {
+    // Returning fewer bytes than given makes curl abort the transfer.
+    if (bytes > transfer->maxBodyBytes - transfer->body.size()) {
         transfer->tooLarge = true;
         return 0;
     }
@@ -73,7 +75,7 @@ engine::HttpResponse Outcome(const CurlLibrary& curl, CURL* easy, CURLcode resul
     curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(transfer.body);
     if (transfer.tooLarge) {
-        response.error = "response larger than " + std::to_string(CurlHttpClient::kMaxBodyBytes) + " bytes";
+        response.error = "response larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
         response.error = transfer.error[0] != '\0' ? transfer.error : curl.easyStrerror(result);
     } else if (response.status < 200 || response.status > 299) {
@@ -108,7 +110,7 @@ CurlHttpClient::~CurlHttpClient() {
     }
 }
 
-void CurlHttpClient::Get(const std::string& url, Callback done, double timeoutSeconds) {
+void CurlHttpClient::Get(const std::string& url, Callback done, double timeoutSeconds, size_t maxBodyBytes) {
     const uint64_t id = nextId_++;
     callbacks_.emplace(id, std::move(done));
     if (!HasAllowedScheme(url)) {
@@ -124,7 +126,7 @@ void CurlHttpClient::Get(const std::string& url, Callback done, double timeoutSe
     CURLM* multi = nullptr;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queued_.push_back({id, url, timeoutMs});
+        queued_.push_back({id, url, timeoutMs, maxBodyBytes});
         multi = multi_;
     }
     wake_.notify_one();
@@ -200,6 +202,7 @@ void CurlHttpClient::Run() {
             }
             auto transfer = std::make_unique<Transfer>();
             transfer->id = request.id;
+            transfer->maxBodyBytes = request.maxBodyBytes;
             CURL* easy = StartTransfer(*curl, request.url, request.timeoutMs, *transfer);
             if (easy == nullptr || curl->multiAddHandle(multi, easy) != CURLM_OK) {
                 curl->easyCleanup(easy);

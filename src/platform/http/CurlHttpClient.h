@@ -29,18 +29,17 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    void Get(const std::string& url, Callback done, double timeoutSeconds = 30.0) override;
+    void Get(const std::string& url, Callback done, double timeoutSeconds = 30.0,
+             size_t maxBodyBytes = engine::kMaxHttpBodyBytes) override;
     void Poll() override;
     int Pending() const override;
-
-    // Bodies larger than this are refused rather than held in memory.
-    static constexpr size_t kMaxBodyBytes = 64u << 20;
 
 private:
     struct Request {
         uint64_t id;
         std::string url;
         long timeoutMs;
+        size_t maxBodyBytes;
     };
     struct Finished {
         uint64_t id;

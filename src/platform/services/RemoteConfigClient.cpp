@@ -21,6 +21,9 @@
 namespace platform {
 namespace {
 
+// How long one fetch may take before it counts as failed.
+constexpr double kFetchTimeoutSeconds = 30.0;
+
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(engine::Now().time_since_epoch()).count();
 }
@@ -94,19 +97,14 @@ void RemoteConfigClient::Fetch(double cacheSeconds, std::function<void(TaskOutco
     info_.lastFetchStatus = LastFetchStatus::Pending;
     auto finished = std::make_shared<bool>(false);
     std::weak_ptr<bool> alive = alive_;
-    http->Get(address_, [this, alive, finished,
-                         done = std::move(done)](const engine::HttpResponse& response) {
+    auto arrived = [this, alive, finished, done = std::move(done)](const engine::HttpResponse& response) {
         *finished = true;
         if (alive.expired()) {
             return;
         }
-        if (!response.ok || response.body.size() > kMaxRemoteConfigAnswerBytes) {
-            engine::LogWarning("remote config fetch from " + address_ + " failed: " +
-                               (response.ok
-                                    ? "an answer of " + std::to_string(response.body.size()) +
-                                          " bytes is over the limit of " +
-                                          std::to_string(kMaxRemoteConfigAnswerBytes)
-                                    : "status " + std::to_string(response.status) + " " + response.error));
+        if (!response.ok) {
+            engine::LogWarning("remote config fetch from " + address_ + " failed: status " +
+                               std::to_string(response.status) + " " + response.error);
             Finish(false, done);
             return;
         }
@@ -130,7 +128,8 @@ void RemoteConfigClient::Fetch(double cacheSeconds, std::function<void(TaskOutco
                 SaveFetched();
                 Finish(true, done);
             });
-    });
+    };
+    http->Get(address_, std::move(arrived), kFetchTimeoutSeconds, kMaxRemoteConfigAnswerBytes);
     PollHttpUntil([finished] { return *finished; });
 }
 
