@@ -42,4 +42,13 @@ void VexaFloatDialog::DoAfterClose() {
     FinishFloatClose(*this, keepAfterClose);
 }
 
+void VexaFloatDialog::DoCloseToJump() {
+    LeaveFloatParent(*this, floatParentDialog);
+    RunOnce(JumpToCallback);
+    RunOnce(afterJumpToCallback);
+    AfterClose();
+    EndClose();
+    FinishFloatClose(*this, keepAfterClose);
+}
+
 }  // namespace ui

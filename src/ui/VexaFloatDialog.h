@@ -8,8 +8,8 @@
 namespace ui {
 
 // A floating dialog without animations: it shows and closes at once, above the current top
-// dialog. Destroyed when it closes, or hidden when `keepAfterClose` (the quit windows are
-// reused):  {"type": "VexaQuitWindow", "keepAfterClose": true}
+// dialog. Destroyed when it closes, also to jump, or hidden when `keepAfterClose` (the quit
+// windows are reused):  {"type": "VexaQuitWindow", "keepAfterClose": true}
 class VexaFloatDialog : public VexaView {
 public:
     ViewRef floatParentDialog;
@@ -20,6 +20,7 @@ public:
     void AdaptiveScreen() override {}
     void Show(bool playAnim) override;
     void DoAfterClose() override;
+    void DoCloseToJump() override;
 
     void Load(const nlohmann::json& fields) override;
     void OnDestroy() override;

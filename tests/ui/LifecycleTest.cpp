@@ -199,6 +199,35 @@ TEST_F(DialogTest, TheDialogsOpenAboveAJumperCloseWithIt) {
     EXPECT_FALSE(target->IsShow()) << "the target alone hears the press";
 }
 
+// A plain floating dialog closed to jump, by its own jump or with a jumping neighbour, goes like
+// any closed one: destroyed and out of its parent's list.
+TEST_F(DialogTest, APlainFloatingDialogClosedToJumpIsDestroyed) {
+    for (const bool neighbourJumps : {false, true}) {
+        SCOPED_TRACE(neighbourJumps ? "a neighbour jumps" : "it jumps");
+        ui::UIDialog* page = ShowPage();
+        auto* target = ui::UIDialog::Create<ui::UIDialog>(mainLayer, "TestPageDialog");
+        target->InitWidgets();
+        VexaView* neighbour = neighbourJumps ? Open("TestPlainFloat") : nullptr;
+        ui::CurrentTopDialog::SetTop(page);
+        VexaView* plain = Open("TestVexaFloat");
+        ViewRef refPlain(plain);
+        int jumped = 0;
+        plain->afterJumpToCallback = [&] { ++jumped; };
+
+        (neighbourJumps ? neighbour : plain)->JumpTo(target);
+        app.RunFor(0.6);
+        EXPECT_FALSE(refPlain) << "destroyed, not hidden";
+        EXPECT_EQ(jumped, 1);
+        EXPECT_TRUE(Sons(page).empty());
+        EXPECT_TRUE(target->IsShow());
+        EXPECT_EQ(Top(), target);
+
+        page->node()->Destroy();
+        target->node()->Destroy();
+        app.Step();
+    }
+}
+
 TEST_F(DialogTest, APageShowsItsSonAndTheSonItsParentWhenTheyClose) {
     ui::UIDialog* page = ShowPage();
     auto* son = ui::UIDialog::Create<ui::UIDialog>(mainLayer, "TestPageDialog");
