@@ -243,7 +243,9 @@ void Engine::DrawNode(const Node& node, DrawContext& ctx, const Affine& toScreen
 }
 
 double Engine::SecondsUntilNextFrame() const {
-    if (frameRequested_ || tweens_.HasActive() || input_.AnyPressed()) {
+    // A pointer held still needs no frames: its next move or release is an event that wakes
+    // the loop.
+    if (frameRequested_ || tweens_.HasActive()) {
         return 0;
     }
     // Finished downloads are picked up by polling; a few times a second is plenty.

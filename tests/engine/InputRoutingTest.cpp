@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,16 @@ TEST_F(InputRoutingTest, ReleasingOverAnotherNodeIsNoClick) {
     app.Step();
     EXPECT_EQ(std::count(log.begin(), log.end(), "front:click"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "back:click"), 0);
+}
+
+TEST_F(InputRoutingTest, APointerHeldStillLetsTheLoopSleepAndItsReleaseStillClicks) {
+    app.PointerDown({410, 640});
+    app.Step();
+    EXPECT_TRUE(std::isinf(e.SecondsUntilNextFrame()));
+    EXPECT_LE(app.RunIdleAware(5), 1);
+    app.PointerUp({410, 640});
+    app.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"front:down", "front:up", "front:click"}));
 }
 
 TEST_F(InputRoutingTest, BackKeyReachesTheHook) {
