@@ -12,9 +12,8 @@ five figures and their ratios are printed:
                               once start-up is over (the same from 5 s to 15 s is printed too)
 
 This game starts with a fresh persistent folder and deals a game through its new-game dialog
-(the N key 1.5 s after its first frame, a click on "New Deal" 1.5 s later). That click is
-sometimes lost and the dialog stays open, drawing all the time: a round of the game whose window
-drew more than 300 times from 5 s to 15 s is run again (at most three times); the reruns are
+(the N key 1.5 s after its first frame, a click on "New Deal" 1.5 s later). A round of the game
+that woke more than 300 times from 5 s to 15 s is run again (at most three times); the reruns are
 printed. Aisleriot deals Klondike at
 start, with a fresh home folder. The script installs what it needs
 (xvfb, aisleriot, the X headers of the client) and builds the game in build/.

@@ -81,7 +81,9 @@ static void act(Display* d, Window win, const struct action* a) {
         usleep(100 * 1000);
         XTestFakeButtonEvent(d, 1, False, 0);
     }
-    XFlush(d);
+    // Flushed is not enough: the server may drop the requests a client sent just before it
+    // disconnects, so a release sent as the last action could be lost and the button stay held.
+    XSync(d, False);
 }
 
 int main(int argc, char** argv) {
