@@ -79,6 +79,8 @@ TEST_F(OptionsTest, TheNoticeFadesInRisesAndComesBack) {
     host.draw3 = true;
     setting().SetGameCardNum(false);
     UITipOption* options = OpenOptions();
+    // The notice's own text, not a row label of the same name elsewhere in the layout.
+    ASSERT_EQ(options->textCardNum->node()->parent(), options->mCardNumText);
     TapOn(Find(options, "ToggleCardNum"));
     app.RunFor(0.3);
     EXPECT_FLOAT_EQ(options->textCardNum->color().a, 1);

@@ -73,6 +73,15 @@ TEST_F(ScreenshotTest, OptionsLanguageAndRating) {
     Shoot("rating-ru");
 }
 
+TEST_F(ScreenshotTest, TheDrawNoticeOverTheOptions) {
+    host.draw3 = true;
+    settings::DataSetting::Instance()->SetGameCardNum(false);
+    auto* options = Open<dialogs::UITipOption>("UITipOption");
+    app.RunFor(0.5);
+    TapOn(Find(options, "ToggleCardNum"));
+    Shoot("options-notice");
+}
+
 TEST_F(ScreenshotTest, CalendarWithMedals) {
     engine::SetNowForTests({2024, 5, 24, 10, 0, 0});
     daily::DataGameDaily& progress = *daily::DataGameDaily::Instance();
