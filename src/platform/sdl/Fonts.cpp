@@ -45,19 +45,6 @@ char32_t NextChar(const std::string& s, size_t& i) {
     return c;
 }
 
-// The face of a segment, or any open face when its own did not open.
-TTF_Font* FaceOf(const std::vector<TTF_Font*>& faces, int face) {
-    if (face < static_cast<int>(faces.size()) && faces[face]) {
-        return faces[face];
-    }
-    for (TTF_Font* f : faces) {
-        if (f) {
-            return f;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::vector<TextSegment> SplitByFont(const std::string& utf8, const std::vector<TTF_Font*>& faces) {
@@ -90,6 +77,11 @@ FontSet::FontSet(std::vector<std::string> paths) : paths_(std::move(paths)) {
 
 FontSet::~FontSet() {
     CloseAll();
+    for (TTF_Font* font : probes_) {
+        if (font) {
+            TTF_CloseFont(font);
+        }
+    }
 }
 
 void FontSet::CloseAll() {
@@ -103,45 +95,73 @@ void FontSet::CloseAll() {
     sizes_.clear();
 }
 
-const FontSet::Faces& FontSet::At(int pixels) {
-    if (auto it = sizes_.find(pixels); it != sizes_.end()) {
-        return it->second;
+const FontSet::Faces& FontSet::Probes(int pixels) {
+    if (!probes_.empty()) {
+        return probes_;
     }
-    if (sizes_.size() >= kMaxOpenSizes) {
-        CloseAll();
-    }
-    Faces faces;
     for (const auto& path : paths_) {
-        faces.push_back(TTF_OpenFont(path.c_str(), pixels));
-        if (!faces.back() && !reported_) {
+        probes_.push_back(TTF_OpenFont(path.c_str(), pixels));
+        if (!probes_.back()) {
             engine::LogError("font missing: " + path + " (" + TTF_GetError() + ")");
         }
     }
-    reported_ = true;
-    return sizes_.emplace(pixels, std::move(faces)).first->second;
+    return probes_;
 }
 
-const FontSet::Faces& FontSet::AnyOpen(int pixels) {
-    // Which faces opened and which have a glyph do not depend on the size: any size already
-    // open will do.
-    return sizes_.empty() ? At(pixels) : sizes_.begin()->second;
+TTF_Font* FontSet::Face(int pixels, int index) {
+    const Faces& probes = Probes(pixels);
+    if (index >= static_cast<int>(probes.size()) || !probes[index]) {
+        // The face of a segment whose own file did not open: the first one that did.
+        const auto opened =
+            std::find_if(probes.begin(), probes.end(), [](TTF_Font* f) { return f != nullptr; });
+        if (opened == probes.end()) {
+            return nullptr;
+        }
+        index = static_cast<int>(opened - probes.begin());
+    }
+    auto it = sizes_.find(pixels);
+    if (it == sizes_.end()) {
+        if (sizes_.size() >= kMaxOpenSizes) {
+            CloseAll();
+        }
+        it = sizes_.emplace(pixels, Faces(paths_.size(), nullptr)).first;
+    }
+    TTF_Font*& face = it->second[index];
+    if (!face) {
+        face = TTF_OpenFont(paths_[index].c_str(), pixels);
+    }
+    return face;
+}
+
+const FontSet::Metrics& FontSet::MetricsAt(int pixels) {
+    if (auto it = metrics_.find(pixels); it != metrics_.end()) {
+        return it->second;
+    }
+    Metrics metrics;
+    for (TTF_Font* probe : Probes(pixels)) {
+        // Setting a size gives the metrics a face opened at that size has.
+        if (probe && TTF_SetFontSize(probe, pixels) == 0) {
+            metrics.ascent = std::max(metrics.ascent, TTF_FontAscent(probe));
+            metrics.descent = std::max(metrics.descent, -TTF_FontDescent(probe));
+        }
+    }
+    return metrics_.emplace(pixels, metrics).first->second;
 }
 
 bool FontSet::Available(int pixels) {
-    const Faces& faces = AnyOpen(pixels);
-    return std::any_of(faces.begin(), faces.end(), [](TTF_Font* f) { return f != nullptr; });
+    const Faces& probes = Probes(pixels);
+    return std::any_of(probes.begin(), probes.end(), [](TTF_Font* f) { return f != nullptr; });
 }
 
 std::vector<TextSegment> FontSet::Split(const std::string& utf8) {
-    return SplitByFont(utf8, AnyOpen());
+    return SplitByFont(utf8, Probes());
 }
 
 float FontSet::Width(const std::string& utf8, int pixels) {
-    const Faces& faces = At(pixels);
     int total = 0;
-    for (const auto& segment : SplitByFont(utf8, faces)) {
+    for (const auto& segment : SplitByFont(utf8, Probes(pixels))) {
         int w = 0;
-        if (TTF_Font* font = FaceOf(faces, segment.face);
+        if (TTF_Font* font = Face(pixels, segment.face);
             font && TTF_SizeUTF8(font, segment.text.c_str(), &w, nullptr) == 0) {
             total += w;
         }
@@ -149,25 +169,9 @@ float FontSet::Width(const std::string& utf8, int pixels) {
     return static_cast<float>(total);
 }
 
-int FontSet::Baseline(const Faces& faces) {
-    int ascent = 0;
-    for (TTF_Font* font : faces) {
-        if (font) {
-            ascent = std::max(ascent, TTF_FontAscent(font));
-        }
-    }
-    return ascent;
-}
-
 int FontSet::LineHeight(int pixels) {
-    const Faces& faces = At(pixels);
-    int descent = 0;
-    for (TTF_Font* font : faces) {
-        if (font) {
-            descent = std::max(descent, -TTF_FontDescent(font));
-        }
-    }
-    return std::max(1, Baseline(faces) + descent);
+    const Metrics& metrics = MetricsAt(pixels);
+    return std::max(1, metrics.ascent + metrics.descent);
 }
 
 SDL_Surface* FontSet::Render(const std::string& utf8, int pixels) {
@@ -175,17 +179,16 @@ SDL_Surface* FontSet::Render(const std::string& utf8, int pixels) {
     if (width <= 0) {
         return nullptr;
     }
-    const Faces& faces = At(pixels);
     SDL_Surface* line =
         SDL_CreateRGBSurfaceWithFormat(0, width, LineHeight(pixels), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!line) {
         return nullptr;
     }
     SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
-    const int baseline = Baseline(faces);
+    const int baseline = MetricsAt(pixels).ascent;
     int x = 0;
-    for (const auto& segment : SplitByFont(utf8, faces)) {
-        TTF_Font* font = FaceOf(faces, segment.face);
+    for (const auto& segment : SplitByFont(utf8, Probes(pixels))) {
+        TTF_Font* font = Face(pixels, segment.face);
         int w = 0;
         if (!font || TTF_SizeUTF8(font, segment.text.c_str(), &w, nullptr) != 0 || w <= 0) {
             continue;

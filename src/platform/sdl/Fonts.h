@@ -24,9 +24,11 @@ struct TextSegment {
 // first face. Null faces (files that did not open) are skipped.
 std::vector<TextSegment> SplitByFont(const std::string& utf8, const std::vector<TTF_Font*>& faces);
 
-// The faces of the game's text, opened once per pixel size and tried in order for every
-// character: DejaVu Sans (Latin, Greek, Cyrillic), Droid Sans Fallback (Chinese, Japanese) and
-// Nanum Gothic, because Debian's Droid Sans Fallback has almost no Hangul syllables.
+// The faces of the game's text, tried in order for every character: DejaVu Sans (Latin, Greek,
+// Cyrillic), Droid Sans Fallback (Chinese, Japanese) and Nanum Gothic, because Debian's Droid
+// Sans Fallback has almost no Hangul syllables. Each file is opened once to learn whether it
+// opens, which characters it has and its metrics at every size; a face is opened at a pixel size
+// only when a run of that size has characters of it (an English screen never opens the others).
 class FontSet {
 public:
     static std::vector<std::string> DefaultPaths() {
@@ -53,15 +55,23 @@ public:
     SDL_Surface* Render(const std::string& utf8, int pixels);
 
 private:
-    using Faces = std::vector<TTF_Font*>;  // one per path, null when it did not open
-    const Faces& At(int pixels);
-    const Faces& AnyOpen(int pixels = 16);
+    using Faces = std::vector<TTF_Font*>;  // one per path, null when it did not open or is not open yet
+    struct Metrics {
+        int ascent = 0;
+        int descent = 0;
+    };
+    // One face per path, opened at the first size asked for; null when the file did not open.
+    const Faces& Probes(int pixels = 16);
+    // The face `index` at `pixels`, opened on first use; another face when its file did not open.
+    TTF_Font* Face(int pixels, int index);
+    // The largest ascent and descent of the faces at `pixels`, opened or not.
+    const Metrics& MetricsAt(int pixels);
     void CloseAll();
-    static int Baseline(const Faces& faces);
 
     std::vector<std::string> paths_;
+    Faces probes_;
     std::map<int, Faces> sizes_;
-    bool reported_ = false;
+    std::map<int, Metrics> metrics_;
 };
 
 // Process-wide fonts shared by the window, the PNG renderer and the text measurer.
