@@ -26,6 +26,8 @@ struct DrawCommand {
     float textScale = 1;
     bool clipped = false;
     Rect clip;  // screen pixels, x/y is the top-left corner
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {

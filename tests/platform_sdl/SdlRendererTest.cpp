@@ -1,10 +1,14 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "engine/DrawDamage.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -82,6 +86,58 @@ TEST_F(SdlRendererTest, PicturesAreDecodedForTheirTexturesAndTexturesNotDrawnAny
     EXPECT_EQ(cache.decodes(), 3u) << "only the picture not kept decoded is read again";
     const Uint32 drawn = static_cast<Uint32*>(target_->pixels)[100 * (target_->pitch / 4) + 120];
     EXPECT_EQ(drawn & 0xFFFFFF, 0xC82828u) << "the picture released and made again still draws";
+}
+
+TEST_F(SdlRendererTest, DrawingOnlyTheChangedAreaGivesTheSameFrameAsDrawingItWhole) {
+    const std::string card = Picture("card", 40);
+    platform::PictureCache cache(64 * 1024);
+    platform::SdlRenderer drawer(renderer_, platform::SharedFonts(), cache);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* wholeRenderer = SDL_CreateSoftwareRenderer(whole);
+    platform::SdlRenderer wholeDrawer(wholeRenderer, platform::SharedFonts(), cache);
+
+    // A table, a translucent plate, a card on it and one clipped to a strip.
+    engine::DrawList before;
+    before.screenSize = {400, 400};
+    before.background = {0.1f, 0.4f, 0.2f, 1};
+    DrawCommand plate = At("", 50, 300);
+    plate.kind = DrawCommand::Kind::Fill;
+    plate.color = {1, 1, 1, 0.5f};
+    DrawCommand strip = At(card, 300, 40);
+    strip.clipped = true;
+    strip.clip = {300, 10, 40, 15};
+    before.commands = {plate, At(card, 60, 40), strip};
+    engine::DrawList after = before;
+    after.commands[1] = At(card, 120, 40);
+    after.commands[2].clip = {300, 20, 40, 15};
+
+    drawer.Draw(before);
+    const std::optional<engine::Rect> changed = engine::ChangedArea(before, after);
+    ASSERT_TRUE(changed && changed->w > 0 && changed->w < 400);
+    const SDL_Rect area{static_cast<int>(changed->x), static_cast<int>(changed->y),
+                        static_cast<int>(std::ceil(changed->w)), static_cast<int>(std::ceil(changed->h))};
+    drawer.DrawArea(after, area);
+    SDL_RenderFlush(renderer_);
+    wholeDrawer.Draw(after);
+    SDL_RenderFlush(wholeRenderer);
+
+    int differing = 0;
+    for (int y = 0; y < 400; ++y) {
+        const auto* a =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target_->pixels) + y * target_->pitch);
+        const auto* b =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole->pixels) + y * whole->pitch);
+        for (int x = 0; x < 400; ++x) {
+            differing += a[x] != b[x];
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The card's old place shows the plate again.
+    const Uint32 old = static_cast<Uint32*>(target_->pixels)[20 * (target_->pitch / 4) + 70];
+    EXPECT_NE(old & 0xFFFFFF, 0xC82828u);
+
+    SDL_DestroyRenderer(wholeRenderer);
+    SDL_FreeSurface(whole);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/DrawDamage.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
 #include "platform/sdl/PictureCache.h"
@@ -77,6 +78,8 @@ SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const Windo
       drawer_(std::make_unique<SdlRenderer>(renderer)),
       safeAreaOverride_(options.safeArea),
       clockSetEvent_(SDL_RegisterEvents(1)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     UpdateScreenSize();
     if (clockSetEvent_ != static_cast<Uint32>(-1)) {
         // The watch's thread wakes the loop through the event queue.
@@ -270,8 +273,24 @@ void SdlPlatform::Translate(const SDL_Event& e, std::vector<engine::InputEvent>&
 }
 
 void SdlPlatform::Present(const engine::DrawList& list) {
-    drawer_->Draw(list);
-    SDL_RenderPresent(renderer_);
+    // In software the window surface still holds the last frame: only what changed is drawn
+    // again and sent to the screen (the clock's second costs its own few pixels).
+    const std::optional<engine::Rect> changed =
+        software_ && !shown_.commands.empty() ? engine::ChangedArea(shown_, list) : std::nullopt;
+    if (changed && changed->w * changed->h < kMostForPartial * screen_.x * screen_.y) {
+        const int x0 = static_cast<int>(std::floor(changed->x));
+        const int y0 = static_cast<int>(std::floor(changed->y));
+        const SDL_Rect area{x0, y0, static_cast<int>(std::ceil(changed->x + changed->w)) - x0,
+                            static_cast<int>(std::ceil(changed->y + changed->h)) - y0};
+        if (area.w > 0 && area.h > 0) {
+            drawer_->DrawArea(list, area);
+            SDL_RenderFlush(renderer_);
+            SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        }
+    } else {
+        drawer_->Draw(list);
+        SDL_RenderPresent(renderer_);
+    }
     shown_ = list;
 }
 

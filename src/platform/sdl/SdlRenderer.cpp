@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/DrawDamage.h"
 #include "engine/Log.h"
 
 namespace platform {
@@ -73,6 +74,25 @@ void SdlRenderer::ReleaseUnused() {
     }
 }
 
+void SdlRenderer::DrawArea(const engine::DrawList& list, const SDL_Rect& area) {
+    area_ = area;
+    const SDL_Color bg = ToSdl(list.background);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const engine::Rect within{static_cast<float>(area.x), static_cast<float>(area.y),
+                              static_cast<float>(area.w), static_cast<float>(area.h)};
+    for (const auto& cmd : list.commands) {
+        if (engine::Overlaps(engine::CommandBounds(cmd), within)) {
+            DrawOne(cmd);
+        }
+    }
+    area_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SdlRenderer::DrawOne(const engine::DrawCommand& cmd) {
     Clip(cmd);
     switch (cmd.kind) {
@@ -90,16 +110,18 @@ void SdlRenderer::DrawOne(const engine::DrawCommand& cmd) {
 
 void SdlRenderer::Clip(const engine::DrawCommand& cmd) {
     if (!cmd.clipped) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, area_ ? &*area_ : nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(cmd.clip.x));
     const int y0 = static_cast<int>(std::floor(cmd.clip.y));
     const int x1 = static_cast<int>(std::ceil(cmd.clip.x + cmd.clip.w));
     const int y1 = static_cast<int>(std::ceil(cmd.clip.y + cmd.clip.h));
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    const bool some = x1 > x0 && y1 > y0 && (!area_ || SDL_IntersectRect(&rect, &*area_, &rect));
     // SDL reads an empty clip rect as "no clipping"; a clip of nothing is one pixel off screen.
-    const SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    const SDL_Rect nothing{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, some ? &rect : &nothing);
 }
 
 void SdlRenderer::Quad(const engine::Vec2 (&corners)[4], engine::Color color, SDL_Texture* texture,

@@ -4,6 +4,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -39,6 +40,10 @@ public:
 
     // Clears to the list's background and draws every command; the caller presents.
     void Draw(const engine::DrawList& list);
+    // Draws again only `area` (screen pixels) of a target that still holds the last frame: its
+    // background and the commands that reach into it, cut to it. It does not count as a draw
+    // for releasing unused textures, since it skips most of them.
+    void DrawArea(const engine::DrawList& list, const SDL_Rect& area);
 
     size_t textTextureCount() const { return text_.size(); }
     size_t pictureTextureCount() const { return textures_.size(); }
@@ -77,6 +82,8 @@ private:
     void ReleaseUnused();
 
     SDL_Renderer* renderer_;
+    // While DrawArea runs, every command's clip is cut to it.
+    std::optional<SDL_Rect> area_;
     FontSet& fonts_;
     PictureCache& pictures_;
     long draws_ = 0;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/DrawList.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// The screen area a command may touch, in pixels: the bounds of its quad (with room for glyphs
+// that reach past their line box, and for rounding), cut to its clip.
+Rect CommandBounds(const DrawCommand& cmd);
+
+// Where on the screen `after` looks different from `before`: the bounds, in both lists, of the
+// commands that differ (between lists of one length, those changed in place; else those between
+// the common start and the common end). An empty rect when nothing differs; nullopt when the whole screen
+// must be drawn again (another screen size or background).
+std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after);
+
+bool Overlaps(const Rect& a, const Rect& b);
+
+}  // namespace engine
