@@ -65,6 +65,12 @@ void AppDialogHost::RefreshModeText() {
     }
 }
 
+void AppDialogHost::RefreshWinnable() {
+    if (Game()) {
+        Game()->RefreshWinnable();
+    }
+}
+
 void AppDialogHost::SetCardBackSkin() {
     if (Game()) {
         Game()->solitaireRule.SetCardBackSkin();

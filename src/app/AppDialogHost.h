@@ -19,6 +19,7 @@ public:
     bool IsLoadingShowing() const override;
     void RefreshHandType() override;
     void RefreshModeText() override;
+    void RefreshWinnable() override;
     void SetCardBackSkin() override;
     void SetCardFrontSkin() override;
     void StartDailyGame() override;

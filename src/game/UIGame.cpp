@@ -72,6 +72,7 @@ void UIGame::Awake() {
     gInstance = this;
     UIDialog::Awake();
     BindElements();
+    BindWinnable();
     AdaptiveScreen();
     solitaireRule.Init(tableParent, *this);
     for (size_t i = 0; i < solitaireRule.playSlot.size() && i < playSlotParent.size(); ++i) {
@@ -161,6 +162,7 @@ void UIGame::AddMove(int count) {
         textMove->SetText(std::to_string(moveNum));
     }
     tableChanged_ = true;
+    MarkWinnableStale();
 }
 
 void UIGame::SetTimeNum(int seconds) {
@@ -209,6 +211,7 @@ void UIGame::SetUndoBtnCanClick(bool can) {
 void UIGame::CheckForAutoPlay() {
     if (!isAutoPlay && mBtnAutoPlay) {
         mBtnAutoPlay->SetActive(solitaireRule.CheckCanAutoPlay());
+        ShowWinnable(winnableShown_);
     }
 }
 
@@ -320,11 +323,15 @@ bool UIGame::IsTableAtRest() const {
 }
 
 void UIGame::LateUpdate() {
-    if (!(tableChanged_ || refitPending_) || !IsTableAtRest()) {
+    if (!(tableChanged_ || refitPending_ || winnableDue_) || !IsTableAtRest()) {
         return;
     }
     if (refitPending_) {
         ApplyFit();
+    }
+    if (winnableDue_) {
+        winnableDue_ = false;
+        SearchWinnable();
     }
     if (!tableChanged_) {
         return;
@@ -414,6 +421,7 @@ void UIGame::RefreshModeText() {
         textModeName->SetText(settings::DataSetting::Instance()->GetTextByKey(
             GetGameMode() == rules::GameMode::daily ? "DAILY" : "CLASSIC"));
     }
+    FitWinnablePlate();
 }
 
 void UIGame::RefreshHandType() {

@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Task.h"
 #include "engine/Tween.h"
+#include "game/WinnableSearch.h"
 #include "rules/DataSolitaireRule.h"
 #include "rules/TableHost.h"
 #include "ui/UIDialog.h"
@@ -18,6 +19,10 @@ class Text;
 
 namespace ui {
 class DialogAnimation;
+}
+
+namespace settings {
+class LocalizedText;
 }
 
 namespace game {
@@ -68,6 +73,16 @@ public:
     engine::Node* deckSlotParentLeft = nullptr;
     engine::Node* drawSlotParentLeft = nullptr;
     std::vector<engine::Node*> winSlotParentLeft;
+    // The status that says whether the table can still be won: its plate, text and two marks.
+    engine::Node* mWinnable = nullptr;
+    settings::LocalizedText* textWinnable = nullptr;
+    engine::Node* imgWinnableYes = nullptr;
+    engine::Node* imgWinnableNo = nullptr;
+    // How the status decides a table, and what one search may spend.
+    WinnableCheck winnableCheck;
+    SearchBudget winnableBudget{kWinnableNodes, kWinnableMilliseconds};
+    static constexpr uint64_t kWinnableNodes = 4'000'000;
+    static constexpr double kWinnableMilliseconds = 1500;
 
     ~UIGame() override;
     void Awake() override;
@@ -106,6 +121,10 @@ public:
     void SetMagicWandCount(int count);
     void RefreshModeText();
     void RefreshHandType();
+    // Shows the winnable status as the setting says: switched on, it searches the table again.
+    void RefreshWinnable();
+    // The worker deciding the tables; null before the first search.
+    WinnableSearch* GetWinnableSearch() { return winnable_.get(); }
     // Places the table for the screen's current shape.
     void FitScreen();
     rules::DataSolitaireRule& GetRule() { return solitaireRule; }
@@ -161,6 +180,14 @@ private:
     // Spreads the pile anchors and bar buttons on screens wider than 9:16.
     void PlacePileAnchors();
     void ApplyFit();
+    // The table changed: the status goes blank and its search stops until the table rests.
+    void MarkWinnableStale();
+    void SearchWinnable();
+    void ShowWinnable(Winnable verdict);
+    // The plate hugs its text, in whatever language.
+    void FitWinnablePlate();
+    engine::Task WinnableWaitTask();
+    void BindWinnable();
 
     engine::TaskHandle clock_;
     engine::TaskHandle autoPlay_;
@@ -178,6 +205,11 @@ private:
     std::vector<Home> homes_;
     // The screen changed shape; the table follows once it is at rest.
     bool refitPending_ = false;
+    std::unique_ptr<WinnableSearch> winnable_;
+    // The table changed since its last search.
+    bool winnableDue_ = false;
+    Winnable winnableShown_ = Winnable::Unknown;
+    engine::TaskHandle winnableWait_;
 };
 
 }  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "game/TableSnapshot.h"
+
+namespace game {
+
+enum class Winnable { Unknown, Yes, No };
+
+// How far one search may go: nodes of the solver and wall-clock milliseconds (0: no limit).
+struct SearchBudget {
+    uint64_t nodes = 0;
+    double milliseconds = 0;
+};
+
+// Decides a table within the budget; gives Unknown when the budget ran out or `stop` was set
+// (it checks `stop` often, so a cancelled search ends soon).
+using WinnableCheck = std::function<Winnable(const TableSnapshot& table, const SearchBudget& budget,
+                                             const std::atomic<bool>& stop)>;
+
+// Decides tables on a worker thread of its own, one search at a time: a new search stops the
+// one before, and only the verdict of the newest search, if it was not cancelled, is ever handed
+// out. The thread starts with the first search and ends with this object.
+class WinnableSearch {
+public:
+    explicit WinnableSearch(WinnableCheck check);
+    ~WinnableSearch();
+    WinnableSearch(const WinnableSearch&) = delete;
+    WinnableSearch& operator=(const WinnableSearch&) = delete;
+
+    // Searches `table` within `budget`, stopping the search that runs.
+    void Start(TableSnapshot table, SearchBudget budget);
+    // Stops the search that runs; nothing of it will be handed out.
+    void Cancel();
+    // The newest search's verdict once it has ended, handed out once.
+    std::optional<Winnable> TakeVerdict();
+    // A search waits or runs.
+    bool Busy() const;
+    // Blocks until no search waits or runs: the join point of tests.
+    void WaitUntilIdle();
+
+private:
+    struct Request {
+        uint64_t ticket = 0;
+        TableSnapshot table;
+        SearchBudget budget;
+    };
+
+    void Work();
+
+    const WinnableCheck check_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    // Ticket of the newest search; the verdict of an older one is stale.
+    uint64_t ticket_ = 0;
+    std::optional<Request> waiting_;
+    bool running_ = false;
+    std::optional<Winnable> verdict_;
+    // Set to stop the search that runs; cleared when the next one begins.
+    std::atomic<bool> stop_{false};
+    bool quit_ = false;
+    std::thread worker_;
+};
+
+}  // namespace game
