@@ -78,11 +78,11 @@ public:
     settings::LocalizedText* textWinnable = nullptr;
     engine::Node* imgWinnableYes = nullptr;
     engine::Node* imgWinnableNo = nullptr;
-    // How the status decides a table, and what one search may spend.
-    WinnableCheck winnableCheck;
-    SearchBudget winnableBudget{kWinnableNodes, kWinnableMilliseconds};
-    static constexpr uint64_t kWinnableNodes = 4'000'000;
-    static constexpr double kWinnableMilliseconds = 1500;
+    // How the status decides a table, and what one search may spend: no more than a player
+    // thinks between two moves, and 16 MiB of seen states.
+    WinnableCheck winnableCheck = SolveTable;
+    solver::SolveLimits winnableLimits{
+        .maxNodes = 4'000'000, .maxMilliseconds = 1500, .maxTableSlots = 1 << 21};
 
     ~UIGame() override;
     void Awake() override;
@@ -183,7 +183,7 @@ private:
     // The table changed: the status goes blank and its search stops until the table rests.
     void MarkWinnableStale();
     void SearchWinnable();
-    void ShowWinnable(Winnable verdict);
+    void ShowWinnable(solver::Verdict verdict);
     // The plate hugs its text, in whatever language.
     void FitWinnablePlate();
     engine::Task WinnableWaitTask();
@@ -208,7 +208,7 @@ private:
     std::unique_ptr<WinnableSearch> winnable_;
     // The table changed since its last search.
     bool winnableDue_ = false;
-    Winnable winnableShown_ = Winnable::Unknown;
+    solver::Verdict winnableShown_ = solver::Verdict::Unknown;
     engine::TaskHandle winnableWait_;
 };
 

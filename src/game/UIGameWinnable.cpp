@@ -1,5 +1,6 @@
 #include "engine/template/Template.h"
 #include "engine/widgets/Text.h"
+#include "game/TablePosition.h"
 #include "game/UIGame.h"
 #include "settings/DataSetting.h"
 #include "settings/LocalizedText.h"
@@ -39,7 +40,7 @@ void UIGame::MarkWinnableStale() {
     }
     winnableWait_.Stop();
     winnableDue_ = true;
-    ShowWinnable(Winnable::Unknown);
+    ShowWinnable(solver::Verdict::Unknown);
 }
 
 void UIGame::SearchWinnable() {
@@ -50,7 +51,7 @@ void UIGame::SearchWinnable() {
     if (!winnable_) {
         winnable_ = std::make_unique<WinnableSearch>(winnableCheck);
     }
-    winnable_->Start(SnapshotOf(solitaireRule, isDraw3Card), winnableBudget);
+    winnable_->Start(PositionOf(solitaireRule, isDraw3Card), winnableLimits);
     winnableWait_ = node()->StartTask(WinnableWaitTask());
 }
 
@@ -58,7 +59,7 @@ engine::Task UIGame::WinnableWaitTask() {
     while (true) {
         co_await engine::WaitRealSeconds(kVerdictPollSeconds);
         const bool busy = winnable_->Busy();
-        if (const std::optional<Winnable> verdict = winnable_->TakeVerdict()) {
+        if (const std::optional<solver::Verdict> verdict = winnable_->TakeVerdict()) {
             ShowWinnable(*verdict);
             co_return;
         }
@@ -68,19 +69,19 @@ engine::Task UIGame::WinnableWaitTask() {
     }
 }
 
-void UIGame::ShowWinnable(Winnable verdict) {
+void UIGame::ShowWinnable(solver::Verdict verdict) {
     winnableShown_ = verdict;
     if (!mWinnable) {
         return;
     }
     // The auto-complete button stands where a long text would reach, and says as much.
-    const bool shown = verdict != Winnable::Unknown && settings::DataSetting::Instance()->GetShowWinnable() &&
-                       !AutoPlayButtonShown();
+    const bool shown = verdict != solver::Verdict::Unknown &&
+                       settings::DataSetting::Instance()->GetShowWinnable() && !AutoPlayButtonShown();
     mWinnable->SetActive(shown);
     if (!shown) {
         return;
     }
-    const bool yes = verdict == Winnable::Yes;
+    const bool yes = verdict == solver::Verdict::Won;
     if (imgWinnableYes) {
         imgWinnableYes->SetActive(yes);
     }

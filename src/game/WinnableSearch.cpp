@@ -5,6 +5,10 @@
 
 namespace game {
 
+solver::Verdict SolveTable(const solver::Position& table, const solver::SolveLimits& limits) {
+    return solver::solve(table, limits).verdict;
+}
+
 WinnableSearch::WinnableSearch(WinnableCheck check) : check_(std::move(check)) {}
 
 WinnableSearch::~WinnableSearch() {
@@ -20,13 +24,14 @@ WinnableSearch::~WinnableSearch() {
     }
 }
 
-void WinnableSearch::Start(TableSnapshot table, SearchBudget budget) {
+void WinnableSearch::Start(solver::Position table, solver::SolveLimits limits) {
     {
         std::lock_guard lock(mutex_);
         ++ticket_;
         verdict_.reset();
         stop_ = true;
-        waiting_ = Request{ticket_, std::move(table), budget};
+        limits.cancel = &stop_;
+        waiting_ = Request{ticket_, std::move(table), limits};
         if (!worker_.joinable()) {
             worker_ = std::thread([this] { Work(); });
         }
@@ -45,7 +50,7 @@ void WinnableSearch::Cancel() {
     }
 }
 
-std::optional<Winnable> WinnableSearch::TakeVerdict() {
+std::optional<solver::Verdict> WinnableSearch::TakeVerdict() {
     std::lock_guard lock(mutex_);
     return std::exchange(verdict_, std::nullopt);
 }
@@ -72,9 +77,9 @@ void WinnableSearch::Work() {
         running_ = true;
         stop_ = false;
         lock.unlock();
-        Winnable verdict = Winnable::Unknown;
+        solver::Verdict verdict = solver::Verdict::Unknown;
         try {
-            verdict = check_(request.table, request.budget, stop_);
+            verdict = check_(request.table, request.limits);
         } catch (const std::exception&) {
             // A search that fails (out of memory) leaves the table unknown.
         }

@@ -8,22 +8,18 @@
 #include <optional>
 #include <thread>
 
-#include "game/TableSnapshot.h"
+#include "solver/Position.h"
+#include "solver/Solver.h"
 
 namespace game {
 
-enum class Winnable { Unknown, Yes, No };
+// Decides a table within the limits: unknown when they ran out or their cancel flag was set
+// (the check looks at it often, so a cancelled search ends soon).
+using WinnableCheck =
+    std::function<solver::Verdict(const solver::Position& table, const solver::SolveLimits& limits)>;
 
-// How far one search may go: nodes of the solver and wall-clock milliseconds (0: no limit).
-struct SearchBudget {
-    uint64_t nodes = 0;
-    double milliseconds = 0;
-};
-
-// Decides a table within the budget; gives Unknown when the budget ran out or `stop` was set
-// (it checks `stop` often, so a cancelled search ends soon).
-using WinnableCheck = std::function<Winnable(const TableSnapshot& table, const SearchBudget& budget,
-                                             const std::atomic<bool>& stop)>;
+// The solver's own answer.
+solver::Verdict SolveTable(const solver::Position& table, const solver::SolveLimits& limits);
 
 // Decides tables on a worker thread of its own, one search at a time: a new search stops the
 // one before, and only the verdict of the newest search, if it was not cancelled, is ever handed
@@ -35,12 +31,13 @@ public:
     WinnableSearch(const WinnableSearch&) = delete;
     WinnableSearch& operator=(const WinnableSearch&) = delete;
 
-    // Searches `table` within `budget`, stopping the search that runs.
-    void Start(TableSnapshot table, SearchBudget budget);
+    // Searches `table` within `limits` (their cancel flag is the worker's), stopping the search
+    // that runs.
+    void Start(solver::Position table, solver::SolveLimits limits);
     // Stops the search that runs; nothing of it will be handed out.
     void Cancel();
     // The newest search's verdict once it has ended, handed out once.
-    std::optional<Winnable> TakeVerdict();
+    std::optional<solver::Verdict> TakeVerdict();
     // A search waits or runs.
     bool Busy() const;
     // Blocks until no search waits or runs: the join point of tests.
@@ -49,8 +46,8 @@ public:
 private:
     struct Request {
         uint64_t ticket = 0;
-        TableSnapshot table;
-        SearchBudget budget;
+        solver::Position table;
+        solver::SolveLimits limits;
     };
 
     void Work();
@@ -63,7 +60,7 @@ private:
     uint64_t ticket_ = 0;
     std::optional<Request> waiting_;
     bool running_ = false;
-    std::optional<Winnable> verdict_;
+    std::optional<solver::Verdict> verdict_;
     // Set to stop the search that runs; cleared when the next one begins.
     std::atomic<bool> stop_{false};
     bool quit_ = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/GameFixture.h"
+#include "game/LosingTable.h"
 #include "platform/sdl/RenderToPng.h"
 #include "settings/DataSetting.h"
 #include "solver/DealLine.h"
@@ -39,6 +40,18 @@ protected:
         app->RunFor(1);
     }
 
+    // Switches the winnable status on and waits for its verdict on the table as it is.
+    void ShowWinnable() {
+        settings::DataSetting::Instance()->SetShowWinnable(true);
+        game().RefreshWinnable();
+        Settle();
+        if (game::WinnableSearch* search = game().GetWinnableSearch()) {
+            search->WaitUntilIdle();
+        }
+        app->RunFor(0.5);
+        ASSERT_TRUE(game().mWinnable->activeInHierarchy());
+    }
+
     void Shoot(const std::string& name) {
         app->engine().RequestFrame();
         engine::MarkSceneDirty();
@@ -65,6 +78,27 @@ TEST_F(Screens, AGameInProgressOnATablet) {
     Deal();
     PlaySome(30);
     Shoot("in-progress-1536x2048.png");
+}
+
+TEST_F(Screens, TheWinnableStatusAtEachShape) {
+    for (const engine::Vec2 screen : {engine::Vec2{720, 1280}, {1080, 2400}, {1536, 2048}}) {
+        Restart(screen);
+        Deal();
+        PlaySome(30);
+        ShowWinnable();
+        Shoot("winnable-" + std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) + ".png");
+    }
+}
+
+TEST_F(Screens, ATableThatCanNoLongerBeWonInRussian) {
+    settings::DataSetting::Instance()->SetLanguage(settings::Language::Russian);
+    Restart();
+    Deal();
+    game().isDraw3Card = true;
+    Lay(kBeforeTheLosingMove);
+    PlayMove(kLosingFrom, kLosingTo, kLosingCount);
+    ShowWinnable();
+    Shoot("not-winnable-ru-720x1280.png");
 }
 
 TEST_F(Screens, TheLeftHandedLayout) {

@@ -11,20 +11,20 @@
 
 namespace {
 
-using game::SearchBudget;
-using game::TableSnapshot;
-using game::Winnable;
 using game::WinnableSearch;
+using solver::Position;
+using solver::SolveLimits;
+using solver::Verdict;
 
 // A check the test holds at its gate: each search reports that it began and then waits until
-// the gate opens or it is told to stop. It answers by the table's draw mode (1: won, 3: lost),
+// the gate opens or its cancel flag is set. It answers by the table's draw mode (1: won, 3: lost),
 // even when it was stopped, as a careless solver might; a draw mode of 0 makes it throw.
 class GatedCheck {
 public:
-    Winnable operator()(const TableSnapshot& table, const SearchBudget& budget,
-                        const std::atomic<bool>& stop) {
+    Verdict operator()(const Position& table, const SolveLimits& limits) {
+        const std::atomic<bool>& stop = *limits.cancel;
         std::unique_lock lock(mutex_);
-        budgets.push_back(budget.nodes);
+        budgets.push_back(limits.maxNodes);
         ++begun_;
         changed_.notify_all();
         while (!open_ && !stop) {
@@ -34,7 +34,7 @@ public:
         if (table.drawCount == 0) {
             throw std::runtime_error("no table");
         }
-        return table.drawCount == 1 ? Winnable::Yes : Winnable::No;
+        return table.drawCount == 1 ? Verdict::Won : Verdict::Lost;
     }
     void WaitUntilBegun(int searches) {
         std::unique_lock lock(mutex_);
@@ -56,26 +56,24 @@ private:
     bool open_ = false;
 };
 
-TableSnapshot Drawing(int count) {
-    TableSnapshot table;
+Position Drawing(int count) {
+    Position table;
     table.drawCount = count;
     return table;
 }
 
-struct SearchTest : testing::Test {
+struct WinnableSearchTest : testing::Test {
     GatedCheck gate;
-    WinnableSearch search{[this](const TableSnapshot& t, const SearchBudget& b, const std::atomic<bool>& s) {
-        return gate(t, b, s);
-    }};
-    static constexpr SearchBudget kBudget{5000, 0};
+    WinnableSearch search{[this](const Position& t, const SolveLimits& l) { return gate(t, l); }};
+    static constexpr SolveLimits kLimits{.maxNodes = 5000};
 };
 
-TEST_F(SearchTest, ANewSearchStopsTheOneBeforeAndOnlyItsVerdictIsHandedOutOnce) {
+TEST_F(WinnableSearchTest, ANewSearchStopsTheOneBeforeAndOnlyItsVerdictIsHandedOutOnce) {
     EXPECT_FALSE(search.Busy());
-    search.Start(Drawing(3), kBudget);
+    search.Start(Drawing(3), kLimits);
     gate.WaitUntilBegun(1);
     EXPECT_TRUE(search.Busy());
-    search.Start(Drawing(1), kBudget);
+    search.Start(Drawing(1), kLimits);
     gate.WaitUntilBegun(2);
     EXPECT_EQ(search.TakeVerdict(), std::nullopt) << "nothing while the newest search runs";
     gate.Open();
@@ -83,12 +81,12 @@ TEST_F(SearchTest, ANewSearchStopsTheOneBeforeAndOnlyItsVerdictIsHandedOutOnce) 
     EXPECT_FALSE(search.Busy());
     EXPECT_EQ(gate.stopped, (std::vector<bool>{true, false})) << "the first search was told to stop";
     EXPECT_EQ(gate.budgets, (std::vector<uint64_t>{5000, 5000}));
-    EXPECT_EQ(search.TakeVerdict(), Winnable::Yes) << "the stale 'lost' of the first search is dropped";
+    EXPECT_EQ(search.TakeVerdict(), Verdict::Won) << "the stale 'lost' of the first search is dropped";
     EXPECT_EQ(search.TakeVerdict(), std::nullopt);
 }
 
-TEST_F(SearchTest, ACancelledSearchStopsAndHandsOutNothing) {
-    search.Start(Drawing(3), kBudget);
+TEST_F(WinnableSearchTest, ACancelledSearchStopsAndHandsOutNothing) {
+    search.Start(Drawing(3), kLimits);
     gate.WaitUntilBegun(1);
     search.Cancel();
     search.WaitUntilIdle();
@@ -96,24 +94,22 @@ TEST_F(SearchTest, ACancelledSearchStopsAndHandsOutNothing) {
     EXPECT_EQ(search.TakeVerdict(), std::nullopt);
 
     gate.Open();
-    search.Start(Drawing(3), kBudget);
+    search.Start(Drawing(3), kLimits);
     search.WaitUntilIdle();
-    EXPECT_EQ(search.TakeVerdict(), Winnable::No) << "the worker goes on after a cancel";
+    EXPECT_EQ(search.TakeVerdict(), Verdict::Lost) << "the worker goes on after a cancel";
 }
 
-TEST_F(SearchTest, AFailingCheckLeavesTheTableUnknown) {
+TEST_F(WinnableSearchTest, AFailingCheckLeavesTheTableUnknown) {
     gate.Open();
-    search.Start(Drawing(0), kBudget);
+    search.Start(Drawing(0), kLimits);
     search.WaitUntilIdle();
-    EXPECT_EQ(search.TakeVerdict(), Winnable::Unknown);
+    EXPECT_EQ(search.TakeVerdict(), Verdict::Unknown);
 }
 
-TEST(WinnableSearch, EndingItStopsTheSearchThatRuns) {
-    GatedCheck gate;
+TEST_F(WinnableSearchTest, EndingItStopsTheSearchThatRuns) {
     {
-        WinnableSearch search([&gate](const TableSnapshot& t, const SearchBudget& b,
-                                      const std::atomic<bool>& s) { return gate(t, b, s); });
-        search.Start(Drawing(1), {});
+        WinnableSearch other([this](const Position& t, const SolveLimits& l) { return gate(t, l); });
+        other.Start(Drawing(1), kLimits);
         gate.WaitUntilBegun(1);
     }
     EXPECT_EQ(gate.stopped, (std::vector<bool>{true}));

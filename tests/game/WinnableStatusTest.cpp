@@ -3,27 +3,19 @@
 #include <atomic>
 
 #include "game/GameFixture.h"
+#include "game/LosingTable.h"
 #include "settings/DataSetting.h"
 
 namespace {
 
-using game::SearchBudget;
-using game::TableSnapshot;
-using game::Winnable;
+using solver::Position;
+using solver::SolveLimits;
+using solver::Verdict;
 
-// The winnable status of the game screen on the real main scene, with a check of the test's
-// own: a table is won exactly while its waste is empty, so drawing loses and undoing wins again.
-class WinnableStatus : public GameFixture {
+// The winnable status of the game screen on the real main scene.
+class WinnableFixture : public GameFixture {
 protected:
-    WinnableStatus() {
-        LoadToGame();
-        game().winnableCheck = [this](const TableSnapshot& table, const SearchBudget&,
-                                      const std::atomic<bool>&) {
-            ++searches;
-            return table.waste.empty() ? Winnable::Yes : Winnable::No;
-        };
-        DealKnown();
-    }
+    WinnableFixture() { LoadToGame(); }
 
     void SwitchOn(bool on) {
         settings::DataSetting::Instance()->SetShowWinnable(on);
@@ -38,11 +30,31 @@ protected:
         app->RunFor(0.25);
     }
     // The status as the player reads it: its text, or nothing while it is hidden.
-    std::string Status() {
-        return game().mWinnable->activeInHierarchy() ? Text("textWinnable") : "";
+    std::string Status() { return game().mWinnable->activeInHierarchy() ? Text("textWinnable") : ""; }
+};
+
+// With a check of the test's own: a table is won exactly while its waste is empty, so drawing
+// loses and undoing wins again.
+class WinnableStatus : public WinnableFixture {
+protected:
+    WinnableStatus() {
+        game().winnableCheck = [this](const Position& table, const SolveLimits&) {
+            ++searches;
+            return table.waste.empty() ? Verdict::Won : Verdict::Lost;
+        };
+        DealKnown();
     }
 
     int searches = 0;
+};
+
+// With the solver, bounded by nodes only, so that a loaded machine decides the same.
+class WinnableBySolver : public WinnableFixture {
+protected:
+    WinnableBySolver() {
+        game().winnableLimits.maxMilliseconds = 0;
+        SwitchOn(true);
+    }
 };
 
 TEST_F(WinnableStatus, OffByDefaultTheScreenShowsNothingAndSearchesNothing) {
@@ -89,17 +101,44 @@ TEST_F(WinnableStatus, TheTextFollowsTheLanguageAndThePlateHugsIt) {
     EXPECT_GT(game().mWinnable->sizeDelta().x, english);
 }
 
-TEST_F(WinnableStatus, ARestoredTableIsSearchedAtOnce) {
-    SwitchOn(true);
-    TapCard(*rule().deckSlot->Peek());
+TEST_F(WinnableBySolver, AMoveThatLosesTheDealTurnsItAndUndoOrARestartKeepsTheTruth) {
+    game().isDraw3Card = true;
+    Lay(kBeforeTheLosingMove);
+    AwaitVerdict();
+    EXPECT_EQ(Status(), "winnable");
+
+    PlayMove(kLosingFrom, kLosingTo, kLosingCount);
+    AwaitVerdict();
+    EXPECT_EQ(Status(), "not winnable any more");
+    TapElement("mBtnUndo");
+    AwaitVerdict();
+    EXPECT_EQ(Status(), "winnable");
+
+    PlayMove(kLosingFrom, kLosingTo, kLosingCount);
     AwaitVerdict();
     Restart();
     LoadToGame();
-    game().winnableCheck = [](const TableSnapshot& table, const SearchBudget&, const std::atomic<bool>&) {
-        return table.waste.empty() ? Winnable::Yes : Winnable::No;
-    };
     AwaitVerdict();
-    EXPECT_EQ(Status(), "not winnable any more");
+    EXPECT_EQ(Status(), "not winnable any more") << "the restored table is decided at once";
+}
+
+TEST_F(WinnableBySolver, ItStaysWinnableAlongTheSolversOwnLineAndGoesAtTheWin) {
+    settings::DataSetting::Instance()->SetGameCardNum(false);
+    game().StartGame();
+    DealKnown();
+    AwaitVerdict();
+    EXPECT_EQ(Status(), "winnable");
+    const solver::SolveResult plan = solver::solve(KnownDeal(), 3);
+    ASSERT_EQ(plan.verdict, Verdict::Won);
+    for (size_t k = 0; k < plan.moves.size() && !game().isWin; ++k) {
+        PlayMove(plan.moves[k].from, plan.moves[k].to, plan.moves[k].count);
+        AwaitVerdict();
+        if (!game().isWin && !game().AutoPlayButtonShown()) {
+            ASSERT_EQ(Status(), "winnable") << "after move " << k + 1 << " of " << plan.moves.size();
+        }
+    }
+    ASSERT_TRUE(game().isWin);
+    EXPECT_EQ(Status(), "");
 }
 
 }  // namespace
