@@ -1,7 +1,7 @@
 # Debian packages the project needs to build, test and run. Sourced by ./run and ./test.
 KLONDIKE_PACKAGES=(
   cmake ninja-build g++ pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg-dev
   libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libcairo2-dev librsvg2-dev libmp3lame-dev gnome-cards-data
   fonts-dejavu-core fonts-droid-fallback fonts-nanum

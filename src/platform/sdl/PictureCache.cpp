@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "platform/sdl/JpegDecode.h"
 
 namespace platform {
 namespace {
@@ -28,6 +29,13 @@ SurfacePtr Decode(const std::string& name) {
     if (!path) {
         engine::LogError("picture missing: " + name);
         return nullptr;
+    }
+    if (LooksLikeJpeg(*path)) {
+        std::string error;
+        if (SDL_Surface* decoded = DecodeJpeg(*path, error)) {
+            return Own(decoded);
+        }
+        engine::Log("picture " + name + " read through SDL_image (" + error + ")");
     }
     SDL_Surface* loaded = IMG_Load(path->c_str());
     if (!loaded) {
