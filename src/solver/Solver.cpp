@@ -286,9 +286,10 @@ enum class Progress {
 class Search {
 public:
     Search(int drawCount, SearchKind kind, size_t maxTableSlots, const std::atomic<bool>* cancel,
-           int shuffle = 0, uint64_t seed = 0)
+           int shuffle = 0, uint64_t seed = 0, bool settles = false)
         : drawCount_(drawCount),
           kind_(kind),
+          settles_(settles),
           shuffle_(shuffle),
           cancel_(cancel),
           random_(seed),
@@ -353,6 +354,39 @@ private:
         return {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(suit), 1};
     }
 
+    // Settling plays moves that can be taken back at once, so the state before and after is
+    // equally winnable: a column's top card over a face-up card goes to its own foundation (it
+    // can come back onto the card it leaves), and a run over a face-up card whose twin is another
+    // column's top goes onto the twin with the lower code (it can move back). It shrinks the
+    // search a great deal but is not complete: a line may need the state in between, such as a
+    // card brought down from its foundation to hold a run that settling would lift off again.
+    // So only searches whose wins alone count settle; their lines are replayed as any other.
+    bool settle(SolverState& s) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            const SolverColumn& column = s.columns[c];
+            if (column.size >= 2 && column.size - 2 >= column.down &&
+                fitsFoundationOf(column.top(), s.foundation[suitOf(column.top())])) {
+                play(s, MoveList::move(MoveKind::ColumnToFoundation, c, suitOf(column.top()), 1));
+                return true;
+            }
+        }
+        for (int c = 0; c < kColumnCount; ++c) {
+            const SolverColumn& column = s.columns[c];
+            for (int k = column.down + 1; k < column.size; ++k) {
+                int twin = twinOf(column.cards[k - 1]);
+                if (twin > column.cards[k - 1])
+                    continue;
+                for (int d = 0; d < kColumnCount; ++d) {
+                    if (d != c && s.columns[d].size > 0 && s.columns[d].top() == twin) {
+                        play(s, MoveList::move(MoveKind::ColumnToColumn, c, d, column.size - k));
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
     void playSafeMoves(SolverState& s) {
         bool relaxed = kind_ == SearchKind::Relaxed;
         bool moved = true;
@@ -364,6 +398,8 @@ private:
                     moved = true;
                 }
             }
+            if (settles_)
+                moved |= settle(s);
             // Drawing one reaches every stock card at any time, so a safe one may go at once.
             if (drawCount_ != 1)
                 continue;
@@ -443,6 +479,7 @@ private:
 
     int drawCount_;
     SearchKind kind_;
+    bool settles_;  // see `settle`
     int shuffle_;
     const std::atomic<bool>* cancel_;
     Random random_;
@@ -456,6 +493,17 @@ private:
     // than the moves themselves.
     MoveList list_;
     std::vector<Frame> frames_;
+};
+
+// One of the searches that take turns in `solve`.
+struct Turn {
+    SearchKind kind;
+    bool settles;     // see `Search::settle`: its wins count, its failures prove nothing
+    bool restarts;    // a fresh search in a new order each round
+    bool provesLoss;  // searched through without a win, the deal is lost
+    size_t tableSlots;
+    std::optional<Search> search;
+    bool on = true;
 };
 
 Clock::time_point deadlineOf(const SolveLimits& limits, Clock::time_point start) {
@@ -530,63 +578,49 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         result.milliseconds = millisecondsSince(start);
         return result;
     }
-    // Three searches take turns, each round with twice the nodes of the one before, so a deal
-    // costs about three times what the search best suited to it needs: a focused restart in a
-    // new order (finds most wins), the relaxed game (proves most losses) and the complete search
-    // (proves either). The first two stop once they can no longer help. Most deals are won in
-    // the first round, before the other two start.
-    std::optional<Search> relaxed;
-    std::optional<Search> complete;
-    bool focusedOn = true;
-    bool relaxedOn = true;
-    bool completeOn = true;
+    // The searches take turns, each round with twice the nodes of the one before, so a deal costs
+    // a few times what the search best suited to it needs. Most deals are won in the first round.
+    std::vector<Turn> turns = {
+        {SearchKind::Focused, true, true, false, limits.maxTableSlots / 8},
+        {SearchKind::Relaxed, false, false, true, limits.maxTableSlots / 8},
+        {SearchKind::Complete, true, false, false, limits.maxTableSlots / 8},
+    };
+    // Drawing one the relaxed game is won on some lost deals, which only the complete search
+    // proves; drawing three it never proved a loss the relaxed game had not.
+    if (drawCount == 1)
+        turns.push_back({SearchKind::Complete, false, false, true, limits.maxTableSlots / 4});
     uint64_t spent = 0;
-    for (uint64_t slice = kFirstRestartNodes, round = 0; focusedOn || relaxedOn || completeOn;
-         slice *= 2, ++round) {
+    bool decided = false;
+    for (uint64_t slice = kFirstRestartNodes, round = 0; !decided; slice *= 2, ++round) {
         if (spent >= limits.maxNodes || Clock::now() > deadline || cancelled(limits.cancel))
             break;
-        if (focusedOn) {
-            Search focused(drawCount, SearchKind::Focused, limits.maxTableSlots / 8, limits.cancel,
-                           round == 0 ? 0 : kRestartJitter, round);
-            Progress progress = focused.resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
-            spent += focused.nodes();
-            if (progress == Progress::Won) {
+        bool anyOn = false;
+        for (size_t t = 0; t < turns.size() && !decided && spent < limits.maxNodes; ++t) {
+            Turn& turn = turns[t];
+            if (!turn.on)
+                continue;
+            anyOn = true;
+            if (turn.restarts || !turn.search) {
+                turn.search.emplace(drawCount, turn.kind, turn.tableSlots, limits.cancel,
+                                    turn.restarts && round > 0 ? kRestartJitter : 0, round, turn.settles);
+            }
+            uint64_t before = turn.search->nodes();
+            Progress progress =
+                turn.search->resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
+            spent += turn.search->nodes() - before;
+            if (progress == Progress::Won && turn.kind != SearchKind::Relaxed) {
                 result.verdict = Verdict::Won;
-                result.moves = expandSolution(position, focused.path());
-                break;
-            }
-            // A focused search that ends without a win leaves nothing for another order to find.
-            focusedOn = progress == Progress::Paused;
-        }
-        if (relaxedOn && spent < limits.maxNodes) {
-            if (!relaxed)
-                relaxed.emplace(drawCount, SearchKind::Relaxed, limits.maxTableSlots / 8, limits.cancel);
-            uint64_t before = relaxed->nodes();
-            Progress progress = relaxed->resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
-            spent += relaxed->nodes() - before;
-            if (progress == Progress::Exhausted) {
+                result.moves = expandSolution(position, turn.search->path());
+                decided = true;
+            } else if (progress == Progress::Exhausted && turn.provesLoss) {
                 result.verdict = Verdict::Lost;
-                break;
+                decided = true;
             }
-            relaxedOn = progress == Progress::Paused;
+            // A restart that ends without a win leaves nothing for another order to find.
+            turn.on = progress == Progress::Paused;
         }
-        if (completeOn && spent < limits.maxNodes) {
-            if (!complete)
-                complete.emplace(drawCount, SearchKind::Complete, limits.maxTableSlots / 4, limits.cancel);
-            uint64_t before = complete->nodes();
-            Progress progress = complete->resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
-            spent += complete->nodes() - before;
-            if (progress == Progress::Won) {
-                result.verdict = Verdict::Won;
-                result.moves = expandSolution(position, complete->path());
-                break;
-            }
-            if (progress == Progress::Exhausted) {
-                result.verdict = Verdict::Lost;
-                break;
-            }
-            completeOn = progress == Progress::Paused;
-        }
+        if (!anyOn)
+            break;
     }
     result.nodes = spent;
     result.milliseconds = millisecondsSince(start);

@@ -120,7 +120,7 @@ bool isWon(const SolverState& state) {
 }
 
 int twinOf(int card) {
-    return (card + 26) % kCardCount;
+    return card < kCardCount / 2 ? card + kCardCount / 2 : card - kCardCount / 2;
 }
 
 bool isFaceUpInColumns(const SolverState& state, int card) {
