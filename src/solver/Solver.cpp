@@ -501,6 +501,7 @@ struct Turn {
     bool settles;     // see `Search::settle`: its wins count, its failures prove nothing
     bool restarts;    // a fresh search in a new order each round
     bool provesLoss;  // searched through without a win, the deal is lost
+    uint64_t slices;  // nodes per round, in slices
     size_t tableSlots;
     std::optional<Search> search;
     bool on = true;
@@ -580,15 +581,18 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     }
     // The searches take turns, each round with twice the nodes of the one before, so a deal costs
     // a few times what the search best suited to it needs. Most deals are won in the first round.
+    // The relaxed game gets four slices a round: the losses it proves need far more nodes than
+    // the wins the others find. Its table is the largest for the same reason; with the others'
+    // and the doubling of the largest one, a deal holds at most about 5/8 of `maxTableSlots`.
     std::vector<Turn> turns = {
-        {SearchKind::Focused, true, true, false, limits.maxTableSlots / 8},
-        {SearchKind::Relaxed, false, false, true, limits.maxTableSlots / 8},
-        {SearchKind::Complete, true, false, false, limits.maxTableSlots / 8},
+        {SearchKind::Focused, true, true, false, 1, limits.maxTableSlots / 16},
+        {SearchKind::Relaxed, false, false, true, 4, limits.maxTableSlots / 4},
+        {SearchKind::Complete, true, false, false, 1, limits.maxTableSlots / 8},
     };
     // Drawing one the relaxed game is won on some lost deals, which only the complete search
     // proves; drawing three it never proved a loss the relaxed game had not.
     if (drawCount == 1)
-        turns.push_back({SearchKind::Complete, false, false, true, limits.maxTableSlots / 4});
+        turns.push_back({SearchKind::Complete, false, false, true, 1, limits.maxTableSlots / 8});
     uint64_t spent = 0;
     bool decided = false;
     for (uint64_t slice = kFirstRestartNodes, round = 0; !decided; slice *= 2, ++round) {
@@ -605,8 +609,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                                     turn.restarts && round > 0 ? kRestartJitter : 0, round, turn.settles);
             }
             uint64_t before = turn.search->nodes();
-            Progress progress =
-                turn.search->resume(initial, std::min(slice, limits.maxNodes - spent), deadline);
+            Progress progress = turn.search->resume(
+                initial, std::min(slice * turn.slices, limits.maxNodes - spent), deadline);
             spent += turn.search->nodes() - before;
             if (progress == Progress::Won && turn.kind != SearchKind::Relaxed) {
                 result.verdict = Verdict::Won;

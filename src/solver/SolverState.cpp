@@ -164,13 +164,20 @@ bool restsOnFoundation(const SolverState& state, int card) {
     return true;
 }
 
-uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle) {
+namespace {
+
+// `alike`: cards written as the first of their colour's two suits.
+uint64_t keyOf(const SolverState& state, int drawCount, bool mergeResetCycle, uint64_t alike) {
     uint64_t key = 0;
     for (int c = 0; c < kColumnCount; ++c) {
         const SolverColumn& column = state.columns[c];
         uint64_t h = column.down > 0 ? static_cast<uint64_t>(c + 1) << 8 | column.down : 0;
-        for (int k = column.down; k < column.size; ++k)
-            h = (h ^ (column.cards[k] + 1u)) * 0x100000001b3ULL;
+        for (int k = column.down; k < column.size; ++k) {
+            int card = column.cards[k];
+            if ((alike >> card & 1) != 0)
+                card = cardOf(suitOf(card) & 1, rankOf(card));
+            h = (h ^ (card + 1u)) * 0x100000001b3ULL;
+        }
         key += mix(h + 0x9e3779b97f4a7c15ULL);
     }
     uint64_t talon = 0;
@@ -179,6 +186,12 @@ uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle)
     bool onCycle = state.pos % drawCount == 0 || state.pos == state.talonSize;
     uint64_t pos = drawCount == 1 || (mergeResetCycle && onCycle) ? 0 : state.pos;
     return key ^ mix(talon << 5 | pos);
+}
+
+}  // namespace
+
+uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle) {
+    return keyOf(state, drawCount, mergeResetCycle, 0);
 }
 
 void playAsTwin(SolverState& state, int card) {
@@ -196,15 +209,10 @@ uint64_t relaxedStateKey(const SolverState& state, int drawCount) {
         for (int k = column.down; k < column.size; ++k)
             faceUp |= 1ULL << column.cards[k];
     }
-    SolverState merged = state;
-    for (SolverColumn& column : merged.columns) {
-        for (int k = column.down; k < column.size; ++k) {
-            int card = column.cards[k];
-            if ((faceUp >> twinOf(card) & 1) != 0)
-                column.cards[k] = static_cast<uint8_t>(cardOf(suitOf(card) & 1, rankOf(card)));
-        }
-    }
-    return stateKey(merged, drawCount, true);
+    // Cards whose twin is face up in the columns too.
+    uint64_t half = (uint64_t{1} << (kCardCount / 2)) - 1;
+    uint64_t paired = faceUp & ((faceUp >> kCardCount / 2) | (faceUp & half) << kCardCount / 2);
+    return keyOf(state, drawCount, true, paired);
 }
 
 }  // namespace solver
