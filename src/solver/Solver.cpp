@@ -19,6 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kFirstRestartNodes = 20'000;
+// Rounds in which every search gets one slice, before the relaxed game gets more.
+constexpr uint64_t kEvenRounds = 4;
 
 // Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
 // Relaxed: every move of the relaxed game (see `playAsTwin`), which can only prove a loss.
@@ -581,9 +583,10 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     }
     // The searches take turns, each round with twice the nodes of the one before, so a deal costs
     // a few times what the search best suited to it needs. Most deals are won in the first round.
-    // The relaxed game gets four slices a round: the losses it proves need far more nodes than
-    // the wins the others find. Its table is the largest for the same reason; with the others'
-    // and the doubling of the largest one, a deal holds at most about 5/8 of `maxTableSlots`.
+    // After the first rounds, which find most wins, the relaxed game gets four slices a round:
+    // the losses it proves need far more nodes than the wins the others find. Its table is the largest for
+    // the same reason; with the others' and the doubling of the largest one, a deal holds at most about 5/8
+    // of `maxTableSlots`.
     std::vector<Turn> turns = {
         {SearchKind::Focused, true, true, false, 1, limits.maxTableSlots / 16},
         {SearchKind::Relaxed, false, false, true, 4, limits.maxTableSlots / 4},
@@ -610,7 +613,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             }
             uint64_t before = turn.search->nodes();
             Progress progress = turn.search->resume(
-                initial, std::min(slice * turn.slices, limits.maxNodes - spent), deadline);
+                initial, std::min(slice * (round < kEvenRounds ? 1 : turn.slices), limits.maxNodes - spent),
+                deadline);
             spent += turn.search->nodes() - before;
             if (progress == Progress::Won && turn.kind != SearchKind::Relaxed) {
                 result.verdict = Verdict::Won;
