@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "adconfig/RemoteConfigMode.h"
 #include "app/MainScene.h"
 #include "data/DataGameUser.h"
 #include "data/Singletons.h"
@@ -52,6 +53,9 @@ protected:
 
     ~GameFixture() override {
         app.reset();
+        // The start-up copied the shipped provider choice into this process-wide mode; the
+        // tests that follow in the same process expect the one found before this fixture.
+        ads::REMOTECONFIG_MODE = modeBefore_;
         platform::LocalNotifications::Instance().ResetForTests();
         engine::SetResources(engine::Resources(KLONDIKE_ASSETS_DIR, KLONDIKE_DATA_DIR, "."));
     }
@@ -300,4 +304,5 @@ private:
     }
 
     engine::Vec2 screen_;
+    const remoteconfig::RemoteMode modeBefore_ = ads::REMOTECONFIG_MODE;
 };
