@@ -36,6 +36,11 @@ std::unique_ptr<Resources>& Slot() {
     return r;
 }
 
+unsigned& Generation() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 Resources::Resources(std::string assetsDir, std::string dataDir, std::string persistentDir,
@@ -114,6 +119,11 @@ Resources& GetResources() {
 
 void SetResources(Resources resources) {
     Slot() = std::make_unique<Resources>(std::move(resources));
+    ++Generation();
+}
+
+unsigned ResourcesGeneration() {
+    return Generation();
 }
 
 }  // namespace engine

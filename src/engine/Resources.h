@@ -49,5 +49,7 @@ private:
 // The resources of the running app (set by the app or a test).
 Resources& GetResources();
 void SetResources(Resources resources);
+// Changes with every SetResources, so that what was read from earlier resources can be dropped.
+unsigned ResourcesGeneration();
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "WidgetTestApp.h"
@@ -128,6 +130,26 @@ TEST_F(TemplateTest, TemplatesNestedTooDeepAreRefusedWithOneLine) {
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.Contains("template TestDeep refused: nested deeper than 64 levels"));
     EXPECT_TRUE(w.layer->children().empty());
+}
+
+// A test or a restart that sets other resources gets their templates, not the ones read before.
+TEST_F(TemplateTest, TemplatesAreReadAgainFromNewlySetResources) {
+    const engine::Resources before = engine::GetResources();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "klondike-template-roots";
+    for (const std::string which : {"first", "second"}) {
+        std::filesystem::create_directories(root / which / "Prefabs");
+        std::ofstream(root / which / "Prefabs" / "Same.json")
+            << R"({"name": "Same", "children": [{"name": ")" + which + R"("}]})";
+    }
+    for (const std::string which : {"first", "second", "first"}) {
+        const std::string dir = (root / which).string();
+        engine::SetResources(engine::Resources(dir, dir, dir));
+        engine::Node* made = engine::Instantiate("Prefabs/Same", w.layer);
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made->Find(which), nullptr) << which;
+    }
+    engine::SetResources(before);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(TemplateTest, UnknownTypesAndBadFieldsAreLoggedAndTheRestIsBuilt) {

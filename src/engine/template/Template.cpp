@@ -32,8 +32,14 @@ public:
     std::string source;
 };
 
+// The parsed templates of the resources set now: a change of resources empties it.
 std::map<std::string, Document>& Cache() {
     static std::map<std::string, Document> cache;
+    static unsigned readFrom = ResourcesGeneration();
+    if (readFrom != ResourcesGeneration()) {
+        cache.clear();
+        readFrom = ResourcesGeneration();
+    }
     return cache;
 }
 
