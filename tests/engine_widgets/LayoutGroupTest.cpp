@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "WidgetTestApp.h"
 #include "engine/widgets/LayoutGroup.h"
 
@@ -78,6 +80,24 @@ TEST_F(LayoutGroupTest, GridFillsRowsAndSizesChildrenToTheCell) {
     // Three rows of two, block 220 x 170 at the bottom centre.
     EXPECT_EQ(InParent(*kids[0]), (Rect{-110, -150 + 170 - 50, 100, 50}));
     EXPECT_EQ(InParent(*kids[4]), (Rect{-110, -150, 100, 50}));
+}
+
+// A layout may give any width (the fuzzed templates gave 6e34): the count stays a whole number
+// of columns, every child on the one row.
+TEST_F(LayoutGroupTest, AGridWiderThanAnyColumnCountKeepsItsChildrenOnOneRow) {
+    for (const float width : {6e34f, std::numeric_limits<float>::infinity()}) {
+        group->SetSizeDelta({width, 300});
+        auto* grid = group->GetComponent<engine::GridLayoutGroup>();
+        if (!grid) {
+            grid = group->AddComponent<engine::GridLayoutGroup>();
+            grid->cellSize = {100, 50};
+            Child({7, 7});
+            Child({7, 7});
+        }
+        w.app.Step();
+        EXPECT_GE(grid->ColumnCount(), 2) << width;
+        EXPECT_EQ(group->children()[0]->position().y, group->children()[1]->position().y) << width;
+    }
 }
 
 }  // namespace

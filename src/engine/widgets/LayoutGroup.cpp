@@ -130,7 +130,13 @@ int GridLayoutGroup::ColumnCount() const {
     if (step <= 0) {
         return 1;
     }
-    return std::max(1, static_cast<int>(std::floor((Inner().w + spacing.x) / step + 1e-4f)));
+    const float fit = std::floor((Inner().w + spacing.x) / step + 1e-4f);
+    // Bounded before it becomes an int, which cannot hold the count of a huge or infinite width.
+    constexpr float kMostColumns = 1e6f;
+    if (!(fit >= 1)) {
+        return 1;
+    }
+    return static_cast<int>(std::min(fit, kMostColumns));
 }
 
 void GridLayoutGroup::Rebuild() {
