@@ -125,6 +125,8 @@ public:
     void RefreshWinnable();
     // The worker deciding the tables; null before the first search.
     WinnableSearch* GetWinnableSearch() { return winnable_.get(); }
+    // A search of the table is due or runs, or its verdict has not been looked at yet.
+    bool IsWinnablePending() const { return winnableDue_ || winnableWait_.IsRunning(); }
     // Places the table for the screen's current shape.
     void FitScreen();
     rules::DataSolitaireRule& GetRule() { return solitaireRule; }

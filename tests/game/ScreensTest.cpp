@@ -45,8 +45,11 @@ protected:
         settings::DataSetting::Instance()->SetShowWinnable(true);
         game().RefreshWinnable();
         Settle();
-        if (game::WinnableSearch* search = game().GetWinnableSearch()) {
-            search->WaitUntilIdle();
+        for (int i = 0; i < 200 && game().IsWinnablePending(); ++i) {
+            if (game::WinnableSearch* search = game().GetWinnableSearch()) {
+                search->WaitUntilIdle();
+            }
+            app->RunFor(0.1);
         }
         app->RunFor(0.5);
         ASSERT_TRUE(game().mWinnable->activeInHierarchy());

@@ -21,13 +21,17 @@ protected:
         settings::DataSetting::Instance()->SetShowWinnable(on);
         game().RefreshWinnable();
     }
-    // Runs until the table rests and the search it started has been looked at.
+    // Runs until the table rests and the screen has looked at the verdict of its search, however
+    // long the worker takes on a loaded machine.
     void AwaitVerdict() {
         Settle();
-        if (game::WinnableSearch* search = game().GetWinnableSearch()) {
-            search->WaitUntilIdle();
+        for (int i = 0; i < 200 && game().IsWinnablePending(); ++i) {
+            if (game::WinnableSearch* search = game().GetWinnableSearch()) {
+                search->WaitUntilIdle();
+            }
+            app->RunFor(0.1);
         }
-        app->RunFor(0.25);
+        ASSERT_FALSE(game().IsWinnablePending());
     }
     // The status as the player reads it: its text, or nothing while it is hidden.
     std::string Status() { return game().mWinnable->activeInHierarchy() ? Text("textWinnable") : ""; }
