@@ -114,6 +114,27 @@ TEST_F(PickersInGame, TheHandSwitchMovesTheStockAtOnceAndTheDrawSwitchWarnsDurin
     EXPECT_EQ(game().isDraw3Card, !drawOne);
 }
 
+TEST_F(PickersInGame, TheWinnableSwitchShowsTheStatusOfTheTableInPlayAndHidesIt) {
+    LoadToGame();
+    DealKnown();
+    control().ShowTipOption(true);
+    app->RunFor(0.6);
+    auto* options = Dialog<dialogs::UITipOption>("UITipOption");
+    ASSERT_NE(options, nullptr);
+    Tap(options->ToggleWinnable->node());
+    for (int i = 0; i < 200 && game().IsWinnablePending(); ++i) {
+        if (game::WinnableSearch* search = game().GetWinnableSearch()) {
+            search->WaitUntilIdle();
+        }
+        app->RunFor(0.1);
+    }
+    EXPECT_TRUE(game().mWinnable->activeInHierarchy())
+        << "the known deal is decided while the options are open";
+    EXPECT_EQ(Text("textWinnable"), "winnable");
+    Tap(options->ToggleWinnable->node());
+    EXPECT_FALSE(game().mWinnable->activeInHierarchy());
+}
+
 TEST_F(PickersInGame, ACardFaceChosenInItsPickerGoesOnTheCardsWhenItCloses) {
     LoadToGame();
     DealKnown();
