@@ -25,6 +25,10 @@ public:
     // Element handlers, public so that tests can press them.
     void BtnClose();
     void BtnAd();
+    // The back key while the advert is shown: what its close button does (a rewarded advert is
+    // skipped at once, any other closes once its countdown has run out, and before that the
+    // press is ignored).
+    void BackKey() { BtnClose(); }
 
     bool rewardEarned() const { return rewardEarned_; }
     bool closable() const { return closable_; }

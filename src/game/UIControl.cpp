@@ -3,6 +3,7 @@
 #include "adconfig/AdConfig.h"
 #include "ads/AdLogicManager.h"
 #include "ads/AdSdk.h"
+#include "ads/TestAdFullScreen.h"
 #include "adtypes/AdMessages.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/HalberdManager.h"
@@ -50,6 +51,19 @@ bool HasOpenDialog(const engine::Node* layer) {
     return false;
 }
 
+// The full-screen advert on the ad layer, if one is shown. It covers the game like a screen of
+// its own: the keys go to it, not to the game below.
+ads::TestAdFullScreen* ShownFullScreenAd(const engine::Node* layer) {
+    for (const auto& child : layer->children()) {
+        if (!child->IsDestroyed() && child->activeSelf()) {
+            if (auto* ad = child->GetComponent<ads::TestAdFullScreen>()) {
+                return ad;
+            }
+        }
+    }
+    return nullptr;
+}
+
 engine::Node* StretchedChild(engine::Node* parent, const std::string& name) {
     engine::Node* n = parent->CreateChild(name);
     n->Stretch();
@@ -64,6 +78,7 @@ UIControl::~UIControl() {
     }
     if (engine::Engine* engine = engine::Engine::Current()) {
         engine->onKey = nullptr;
+        engine->onBackKey = nullptr;
     }
     if (adConfigListener_) {
         if (engine::Engine* engine = engine::Engine::Current()) {
@@ -85,7 +100,7 @@ void UIControl::Awake() {
     canvasAd = engine.CreateLayer("CanvasAd", kAdOrder);
     ApplyLayerMatch();
     ui::SetDialogLayer(canvasFloat);
-    ui::ListenForBackKey(engine);
+    engine.onBackKey = [this] { OnBackKey(); };
     engine.onKey = [this](int key, bool ctrl) { OnKey(key, ctrl); };
     bgParent = StretchedChild(bgCanvas, "bgParent");
     bgParent->SetActive(false);
@@ -243,8 +258,17 @@ void UIControl::SetGameMusic(bool isOn) {
     }
 }
 
+void UIControl::OnBackKey() {
+    if (ads::TestAdFullScreen* ad = ShownFullScreenAd(canvasAd)) {
+        ad->BackKey();
+        return;
+    }
+    ui::DeliverBackKey(*engine::Engine::Current());
+}
+
 void UIControl::OnKey(int key, bool ctrl) {
-    if (!uiGame || !uiGame->TakesKeys() || HasOpenDialog(canvasFloat) || HasOpenDialog(canvasAd)) {
+    if (!uiGame || !uiGame->TakesKeys() || HasOpenDialog(canvasFloat) || HasOpenDialog(canvasAd) ||
+        ShownFullScreenAd(canvasAd)) {
         return;
     }
     if ((key == 'z' && ctrl) || key == '\b') {

@@ -99,6 +99,8 @@ public:
 
     // A key of the keyboard (lower-case letter, ' ' or '\b'), handled like its button.
     void OnKey(int key, bool ctrl);
+    // The back key: to a full-screen advert while one is shown, else to the views.
+    void OnBackKey();
 
 private:
     ui::VexaView* OpenDialog(const std::string& name, bool playAni,

@@ -6,8 +6,9 @@ class Engine;
 
 namespace ui {
 
-// Hands each back-key press of `engine` to the views (see DeliverBackKey). The app controller
-// calls it once its layers exist; it replaces the engine's back-key hook.
+// Hands each back-key press of `engine` to the views (see DeliverBackKey); it replaces the
+// engine's back-key hook. (The app controller sets its own hook, which first offers the press to
+// a full-screen advert.)
 void ListenForBackKey(engine::Engine& engine);
 
 // One press of the back key: every shown view that has no floating dialog open above it hears

@@ -10,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "game/GameFixture.h"
 #include "game/GameNumbers.h"
+#include "platform/adnet/AdNetClient.h"
 #include "settings/DataSetting.h"
 
 namespace {
@@ -300,6 +301,33 @@ TEST_F(GameScreen, TheBackKeyAsksForTheQuitDialogOnlyWithoutDialogs) {
     app->StepFrames(3);
     EXPECT_TRUE(log.Contains("uiList.Length 0 uiList2.Length 0"));
     EXPECT_TRUE(ads::AdLogicManager::Instance()->IsQuitDialogActive());
+}
+
+TEST_F(GameScreen, AFullScreenAdvertTakesTheKeysAndTheBackKeyClosesItOnceItMay) {
+    NewGame();
+    app->RunFor(12);  // the ad layer comes up once the ad configuration falls back to its defaults
+    platform::adnet::AdPresenter* presenter = platform::adnet::AdNetClient::Instance().presenter();
+    ASSERT_NE(presenter, nullptr);
+    bool closed = false;
+    platform::adnet::PresentationCallbacks callbacks;
+    callbacks.closed = [&closed] { closed = true; };
+    ASSERT_TRUE(presenter->PresentFullScreen({}, callbacks));
+    app->Step();
+    const int stock = rule().deckSlot->Count();
+    app->Key(' ');
+    app->Back();
+    app->StepFrames(3);
+    EXPECT_EQ(rule().deckSlot->Count(), stock) << "no card is drawn under the advert";
+    EXPECT_FALSE(ads::AdLogicManager::Instance()->IsQuitDialogActive()) << "no quit dialog over the advert";
+    EXPECT_FALSE(closed) << "an interstitial stays until its countdown has run out";
+    app->RunFor(6);
+    app->Back();
+    app->StepFrames(3);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(ads::AdLogicManager::Instance()->IsQuitDialogActive());
+    app->Back();
+    app->StepFrames(3);
+    EXPECT_TRUE(ads::AdLogicManager::Instance()->IsQuitDialogActive()) << "the next press reaches the game";
 }
 
 TEST_F(GameScreen, TheScreenFitsItsShape) {
