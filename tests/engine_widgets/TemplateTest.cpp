@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -135,7 +136,10 @@ TEST_F(TemplateTest, TemplatesNestedTooDeepAreRefusedWithOneLine) {
 // A test or a restart that sets other resources gets their templates, not the ones read before.
 TEST_F(TemplateTest, TemplatesAreReadAgainFromNewlySetResources) {
     const engine::Resources before = engine::GetResources();
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "klondike-template-roots";
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "klondike-template-roots-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path root = pattern;
     for (const std::string which : {"first", "second"}) {
         std::filesystem::create_directories(root / which / "Prefabs");
         std::ofstream(root / which / "Prefabs" / "Same.json")
@@ -144,9 +148,8 @@ TEST_F(TemplateTest, TemplatesAreReadAgainFromNewlySetResources) {
     for (const std::string which : {"first", "second", "first"}) {
         const std::string dir = (root / which).string();
         engine::SetResources(engine::Resources(dir, dir, dir));
-        engine::Node* made = engine::Instantiate("Prefabs/Same", w.layer);
-        ASSERT_NE(made, nullptr);
-        EXPECT_NE(made->Find(which), nullptr) << which;
+        const engine::Node* made = engine::Instantiate("Prefabs/Same", w.layer);
+        EXPECT_TRUE(made && made->Find(which)) << which;
     }
     engine::SetResources(before);
     std::filesystem::remove_all(root);
