@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PickerTestApp.h"
 #include "daily/DataGameDaily.h"
 #include "data/DataStatistics.h"
@@ -10,6 +12,7 @@
 #include "dialogs/daily/UITipDailyGuide.h"
 #include "engine/WallClock.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
@@ -46,6 +49,8 @@ protected:
         DataGameDaily::Instance()->FinishOneDailyChallenge(year, month, day, DayState::isFinish, 3, 1000);
     }
     UIDailyItem* Cell(int i) { return calendar->dailyItemList.at(i); }
+    // The picture under a day's number: the layout's open or finished day.
+    std::string DayPicture(int i) { return Cell(i)->mOpen->GetComponent<engine::Image>()->sprite(); }
     int SelectedCell() {
         int selected = -1;
         for (int i = 0; i < UITipDaily::kCellCount; ++i) {
@@ -183,6 +188,8 @@ TEST_F(DailyTest, OnlyOpenAndFinishedDaysTakeATap) {
     EXPECT_EQ(SelectedCell(), 5);
     EXPECT_EQ(PlayCaption(), "Replay");
     EXPECT_TRUE(Cell(5)->medal->activeSelf());
+    EXPECT_EQ(DayPicture(5), "UI/day_finished");
+    EXPECT_EQ(DayPicture(12), "UI/day_open");
 }
 
 TEST_F(DailyTest, PlayingADayDealsThatDayAfterTheInterstitialAndKeepsTheCalendar) {
@@ -238,6 +245,7 @@ TEST_F(DailyTest, ADailyWinCelebratesTheWonDayBehindTheMaskAndTheBackKeyWaits) {
     EXPECT_EQ(SelectedCell(), 12);
     ASSERT_TRUE(calendar->mMask->activeSelf());
     EXPECT_FALSE(Cell(12)->medal->activeSelf()) << "the celebration reveals it";
+    EXPECT_EQ(DayPicture(12), "UI/day_open") << "the day looks won only once its medal shows";
     app.RunFor(0.45);
     EXPECT_FALSE(calendar->mCrown->activeSelf());
     app.RunFor(0.1);
@@ -250,6 +258,7 @@ TEST_F(DailyTest, ADailyWinCelebratesTheWonDayBehindTheMaskAndTheBackKeyWaits) {
     EXPECT_FALSE(Cell(12)->medal->activeSelf());
     app.RunFor(0.15);
     EXPECT_TRUE(Cell(12)->medal->activeSelf());
+    EXPECT_EQ(DayPicture(12), "UI/day_finished");
     EXPECT_FALSE(calendar->mCrown->activeSelf()) << "the crown has gone";
     app.RunFor(0.3);
     EXPECT_TRUE(calendar->mMask->activeSelf());

@@ -1,11 +1,13 @@
 #include "dialogs/daily/UIDailyItem.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
 namespace dialogs {
@@ -41,6 +43,10 @@ UIDailyItem* UIDailyItem::Create(engine::Node* parent, std::function<void(UIDail
     return item;
 }
 
+void UIDailyItem::Load(const nlohmann::json& fields) {
+    finishedSprite = fields.value("finishedSprite", finishedSprite);
+}
+
 void UIDailyItem::Awake() {
     const engine::Node* root = node();
     mDay = engine::Bind(root, "mDay");
@@ -51,6 +57,10 @@ void UIDailyItem::Awake() {
     mLock = engine::Bind(root, "mLock");
     mSelected = engine::Bind(root, "mSelected");
     medal = engine::Bind(root, "medal");
+    openPicture_ = engine::BindComponent<engine::Image>(root, "mOpen");
+    if (openPicture_) {
+        openSprite_ = openPicture_->sprite();
+    }
     button_ = node()->GetComponent<engine::Button>();
     if (button_) {
         button_->AddListener([this] { OnItemClick(); });
@@ -74,7 +84,14 @@ void UIDailyItem::UpdateState(const std::optional<daily::DataDayState>& datadays
     mSelected->SetActive(false);
     mLock->SetActive(!playable);
     mOpen->SetActive(playable);
-    medal->SetActive(dayState->metalState > 0 && !showAni);
+    ShowMedal(dayState->metalState > 0 && !showAni);
+}
+
+void UIDailyItem::ShowMedal(bool shown) {
+    medal->SetActive(shown);
+    if (openPicture_ && !finishedSprite.empty()) {
+        openPicture_->SetSprite(shown ? finishedSprite : openSprite_);
+    }
 }
 
 void UIDailyItem::OnItemClick() {
@@ -85,12 +102,12 @@ void UIDailyItem::OnItemClick() {
         callback(this);
     }
     if (dayState->metalState > 0) {
-        medal->SetActive(true);
+        ShowMedal(true);
     }
 }
 
 void UIDailyItem::ShowMetalAni() {
-    medal->SetActive(true);
+    ShowMedal(true);
     medal->SetScale({0, 0});
     ChainPop(medal, 0);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 
 #include "daily/DataDayState.h"
 #include "engine/Component.h"
 
 namespace engine {
 class Button;
+class Image;
 class Node;
 class Text;
 }  // namespace engine
@@ -36,6 +39,8 @@ public:
     engine::Node* medal = nullptr;
     std::function<void(UIDailyItem*)> callback;
     std::optional<daily::DataDayState> dayState;
+    // The picture of a day with its medal, in place of the open day's own (none: the same).
+    std::string finishedSprite;
 
     // A new cell under `parent`, showing nothing yet; a tap calls `cbclick` with the cell.
     static UIDailyItem* Create(engine::Node* parent, std::function<void(UIDailyItem*)> cbclick);
@@ -46,10 +51,16 @@ public:
     void ShowMetalAni();
     void SetSelected(bool selected);
 
+    void Load(const nlohmann::json& fields) override;
     void Awake() override;
 
 private:
+    // The open day's picture shows whether its medal is shown.
+    void ShowMedal(bool shown);
+
     engine::Button* button_ = nullptr;
+    engine::Image* openPicture_ = nullptr;
+    std::string openSprite_;
 };
 
 }  // namespace dialogs
