@@ -7,10 +7,13 @@
 
 // The status that says whether the table in front of the player can still be won. A worker
 // thread decides each table once it rests after a move, an undo, a deal or a restore; the
-// screen looks for the verdict a few times a second while a search runs and never waits for it.
+// screen looks for the verdict while a search runs and never waits for it.
 namespace game {
 namespace {
 
+// Most tables are decided within a frame, so the status comes back as the cards land; a long
+// search is looked at a few times a second.
+constexpr int kVerdictFrameLooks = 15;
 constexpr double kVerdictPollSeconds = 0.1;
 // Room left and right of the text on the plate; the text starts after the mark.
 constexpr float kPlateTextLeft = 40;
@@ -56,8 +59,12 @@ void UIGame::SearchWinnable() {
 }
 
 engine::Task UIGame::WinnableWaitTask() {
-    while (true) {
-        co_await engine::WaitRealSeconds(kVerdictPollSeconds);
+    for (int look = 0;; ++look) {
+        if (look < kVerdictFrameLooks) {
+            co_await engine::NextFrame();
+        } else {
+            co_await engine::WaitRealSeconds(kVerdictPollSeconds);
+        }
         const bool busy = winnable_->Busy();
         if (const std::optional<solver::Verdict> verdict = winnable_->TakeVerdict()) {
             ShowWinnable(*verdict);
