@@ -19,7 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kFirstRestartNodes = 20'000;
-// Rounds in which every search gets one slice, before the relaxed game gets more.
+// Rounds in which every search gets one slice of nodes.
 constexpr uint64_t kEvenRounds = 4;
 
 // Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
@@ -500,11 +500,12 @@ private:
 // One of the searches that take turns in `solve`.
 struct Turn {
     SearchKind kind;
-    bool settles;     // see `Search::settle`: its wins count, its failures prove nothing
-    bool restarts;    // a fresh search in a new order each round
-    bool provesLoss;  // searched through without a win, the deal is lost
-    uint64_t slices;  // nodes per round, in slices
-    size_t tableSlots;
+    bool settles = false;          // see `Search::settle`: its wins count, its failures prove nothing
+    bool restarts = false;         // a fresh search in a new order each round
+    bool provesLoss = false;       // searched through without a win, the deal is lost
+    uint64_t laterSlices = 1;      // nodes per round after the even rounds, in slices
+    uint64_t rounds = UINT64_MAX;  // how many rounds it takes part in
+    size_t tableSlots = 0;
     std::optional<Search> search;
     bool on = true;
 };
@@ -582,20 +583,27 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         return result;
     }
     // The searches take turns, each round with twice the nodes of the one before, so a deal costs
-    // a few times what the search best suited to it needs. Most deals are won in the first round.
-    // After the first rounds, which find most wins, the relaxed game gets four slices a round:
-    // the losses it proves need far more nodes than the wins the others find. Its table is the largest for
-    // the same reason; with the others' and the doubling of the largest one, a deal holds at most about 5/8
-    // of `maxTableSlots`.
+    // a few times what the search best suited to it needs; most deals are won in the first round.
+    // - Focused restarts without settling, for the first rounds only: they find the wins the deal
+    //   files were made with, which settled searches sometimes miss.
+    // - Settled focused restarts, which find most of the harder wins.
+    // - The relaxed game, which proves most losses. After the even rounds it gets four slices a
+    //   round, since its proofs need far more nodes than the wins the others find, and it has
+    //   the largest table for the same reason.
+    // - The settled complete search, which finds the wins the focused move set lacks.
+    // With the others' tables and the doubling of the largest, a deal holds at most about 5/8 of
+    // `maxTableSlots`.
+    const size_t slots = limits.maxTableSlots;
     std::vector<Turn> turns = {
-        {SearchKind::Focused, true, true, false, 1, limits.maxTableSlots / 16},
-        {SearchKind::Relaxed, false, false, true, 4, limits.maxTableSlots / 4},
-        {SearchKind::Complete, true, false, false, 1, limits.maxTableSlots / 8},
+        {.kind = SearchKind::Focused, .restarts = true, .rounds = kEvenRounds, .tableSlots = slots / 16},
+        {.kind = SearchKind::Focused, .settles = true, .restarts = true, .tableSlots = slots / 16},
+        {.kind = SearchKind::Relaxed, .provesLoss = true, .laterSlices = 4, .tableSlots = slots / 4},
+        {.kind = SearchKind::Complete, .settles = true, .tableSlots = slots / 8},
     };
     // Drawing one the relaxed game is won on some lost deals, which only the complete search
     // proves; drawing three it never proved a loss the relaxed game had not.
     if (drawCount == 1)
-        turns.push_back({SearchKind::Complete, false, false, true, 1, limits.maxTableSlots / 8});
+        turns.push_back({.kind = SearchKind::Complete, .provesLoss = true, .tableSlots = slots / 8});
     uint64_t spent = 0;
     bool decided = false;
     for (uint64_t slice = kFirstRestartNodes, round = 0; !decided; slice *= 2, ++round) {
@@ -606,6 +614,10 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             Turn& turn = turns[t];
             if (!turn.on)
                 continue;
+            if (round >= turn.rounds) {
+                turn.on = false;
+                continue;
+            }
             anyOn = true;
             if (turn.restarts || !turn.search) {
                 turn.search.emplace(drawCount, turn.kind, turn.tableSlots, limits.cancel,
@@ -613,7 +625,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             }
             uint64_t before = turn.search->nodes();
             Progress progress = turn.search->resume(
-                initial, std::min(slice * (round < kEvenRounds ? 1 : turn.slices), limits.maxNodes - spent),
+                initial,
+                std::min(slice * (round < kEvenRounds ? 1 : turn.laterSlices), limits.maxNodes - spent),
                 deadline);
             spent += turn.search->nodes() - before;
             if (progress == Progress::Won && turn.kind != SearchKind::Relaxed) {
