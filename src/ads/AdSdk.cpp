@@ -238,9 +238,13 @@ void AdSdk::OnAdEvent(AdBase* item, AdEvent event) {
 }
 
 void AdSdk::RunOnMainLoop(Callback action) {
-    std::lock_guard<std::mutex> hold(adEventsQueueLock);
-    adEventsQueue.push_back(std::move(action));
-    adEventsQueueEmpty = false;
+    {
+        std::lock_guard<std::mutex> hold(adEventsQueueLock);
+        adEventsQueue.push_back(std::move(action));
+        adEventsQueueEmpty = false;
+    }
+    // The loop may be asleep with nothing due; the next frame drains the queue.
+    engine::Engine::WakeLoop();
 }
 
 void AdSdk::Update() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <utility>
 
 #include "engine/Canvas.h"
 #include "engine/Http.h"
@@ -13,6 +15,9 @@ namespace engine {
 namespace {
 
 thread_local Engine* gCurrent = nullptr;
+// The platform that WakeLoop wakes, for threads other than the loop's.
+std::mutex gWakeMutex;
+Platform* gWakeTarget = nullptr;
 // A frame never advances the clocks of animations by more than this.
 constexpr double kMaxDeltaTime = 1.0 / 3.0;
 
@@ -20,6 +25,10 @@ constexpr double kMaxDeltaTime = 1.0 / 3.0;
 
 Engine::Engine(Platform& platform) : platform_(platform), previous_(gCurrent) {
     gCurrent = this;
+    {
+        std::lock_guard lock(gWakeMutex);
+        previousWakeTarget_ = std::exchange(gWakeTarget, &platform_);
+    }
     scene_ = std::make_unique<Node>("Scene");
     persistent_ = std::make_unique<Node>("Persistent");
     startReal_ = lastReal_ = platform_.Now();
@@ -33,6 +42,17 @@ Engine::~Engine() {
     persistent_.reset();
     scheduler_.StopAll();
     gCurrent = previous_;
+    std::lock_guard lock(gWakeMutex);
+    if (gWakeTarget == &platform_) {
+        gWakeTarget = previousWakeTarget_;
+    }
+}
+
+void Engine::WakeLoop() {
+    std::lock_guard lock(gWakeMutex);
+    if (gWakeTarget) {
+        gWakeTarget->Wake();
+    }
 }
 
 Engine* Engine::Current() {

@@ -38,6 +38,9 @@ public:
 
     // The engine of this thread's loop (the most recently created one still alive).
     static Engine* Current();
+    // From any thread: has the loop of the most recently created engine run a frame soon, so
+    // that work handed to it from other threads is picked up while it would otherwise sleep.
+    static void WakeLoop();
 
     Platform& platform() { return platform_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -93,6 +96,7 @@ private:
 
     Platform& platform_;
     Engine* previous_;
+    Platform* previousWakeTarget_ = nullptr;
     Scheduler scheduler_;
     TweenManager tweens_;
     InputRouter input_;

@@ -17,6 +17,8 @@ public:
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
     // Sleeps up to `seconds` (infinity: until an event), returning early when an event arrives.
     virtual void Wait(double seconds) = 0;
+    // Ends a Wait early, or the next one if none is running; safe from any thread.
+    virtual void Wake() {}
     // Screen size in pixels and the safe area (x, y from the top-left, in pixels).
     virtual Vec2 ScreenSize() const = 0;
     virtual Rect SafeArea() const = 0;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <thread>
 
 #include "ads/AdOpenManager.h"
 #include "ads/AdTestEnv.h"
@@ -48,6 +49,18 @@ protected:
         }
     }
 };
+
+TEST_F(AdNetworkTest, AnAnswerQueuedFromTheNetworksThreadWakesTheSleepingLoop) {
+    AdSdk::Instance();
+    app->Step();
+    const int wakes = app->platform().wakes();
+    bool ran = false;
+    std::thread([&ran] { AdSdk::RunOnMainLoop([&ran] { ran = true; }); }).join();
+    EXPECT_EQ(app->platform().wakes(), wakes + 1) << "the loop would sleep on with the answer queued";
+    EXPECT_FALSE(ran);
+    app->Step();
+    EXPECT_TRUE(ran);
+}
 
 TEST_F(AdNetworkTest, ClientAnswersFromItsThreadWithTheSeededFillOfEachUnit) {
     adnet::AdNetSettings settings = NetSettings();

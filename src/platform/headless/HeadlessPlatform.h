@@ -34,6 +34,8 @@ public:
     void Queue(engine::InputEvent e) { events_.push_back(e); }
     const engine::DrawList& lastPresented() const { return presented_; }
     int presentCount() const { return presentCount_; }
+    void Wake() override { ++wakes_; }
+    int wakes() const { return wakes_; }
 
 private:
     // Atomic: the wall clock of a headless run reads it from the ad network's threads too.
@@ -44,6 +46,7 @@ private:
     std::deque<engine::InputEvent> events_;
     engine::DrawList presented_;
     int presentCount_ = 0;
+    std::atomic<int> wakes_ = 0;
 };
 
 // While alive, the wall clock that game code reads (engine::Now) is the time at which it was made

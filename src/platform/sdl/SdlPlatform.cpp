@@ -77,7 +77,8 @@ SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const Windo
       renderer_(renderer),
       drawer_(std::make_unique<SdlRenderer>(renderer)),
       safeAreaOverride_(options.safeArea),
-      clockSetEvent_(SDL_RegisterEvents(1)) {
+      clockSetEvent_(SDL_RegisterEvents(1)),
+      wakeEvent_(SDL_RegisterEvents(1)) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     UpdateScreenSize();
@@ -109,6 +110,14 @@ void SdlPlatform::UpdateScreenSize() {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     screen_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlPlatform::Wake() {
+    if (wakeEvent_ != static_cast<Uint32>(-1)) {
+        SDL_Event e{};
+        e.type = wakeEvent_;
+        SDL_PushEvent(&e);
+    }
 }
 
 void SdlPlatform::SendToBack() {

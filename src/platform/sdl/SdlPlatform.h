@@ -43,6 +43,7 @@ public:
     void Present(const engine::DrawList& list) override;
     engine::TextMeasurer& Text() override { return measurer_; }
     void SendToBack() override;
+    void Wake() override;
     // Between the window and the whole screen (F11).
     void ToggleFullScreen();
     // The engine's key code of a key (a letter, ' ' or '\b'), or 0 for keys the game ignores.
@@ -79,6 +80,8 @@ private:
     std::vector<engine::InputEvent> queued_;
     // The event by which the watch of the wall clock tells the loop that the clock was set.
     Uint32 clockSetEvent_;
+    // The event that only ends a wait.
+    Uint32 wakeEvent_;
     std::unique_ptr<ClockWatch> clockWatch_;
 };
 
