@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
 #include "engine/Resources.h"
+#include "platform/files/Files.h"
 
 #include "platform/services/notifications/LocalNotifications.h"
 #include "remoteconfig/ConfigTestEnv.h"
@@ -124,6 +126,28 @@ TEST_F(LocalNotificationsTest, TheAppComingBackToTheFrontLooksAgain) {
     app->platform().Queue({engine::InputKind::Resume});
     app->StepFrames(2);
     EXPECT_EQ(received, std::vector<int>{60});
+}
+
+TEST_F(LocalNotificationsTest, TheChangesOfAFrameAreWrittenOnceOnTheNextAndWhenTheLoopEnds) {
+    ASSERT_TRUE(package().Initialize());
+    app->Step();
+    const auto kept = [] {
+        const auto text = platform::ReadFile(LocalNotifications::FilePath());
+        return text ? nlohmann::json::parse(*text) : nlohmann::json();
+    };
+    package().SetBadge(2);
+    for (const int id : {1, 2, 3}) {
+        package().ScheduleOneTime(100 * id, Note(id));
+    }
+    EXPECT_TRUE(kept().is_null()) << "nothing is written within the frame";
+    app->Step();
+    EXPECT_EQ(kept()["badge"], 2);
+    EXPECT_EQ(kept()["scheduled"].size(), 3u);
+
+    // A change in the last frame of the run is written as the loop ends.
+    package().SetBadge(5);
+    app.reset();
+    EXPECT_EQ(kept()["badge"], 5);
 }
 
 TEST_F(LocalNotificationsTest, StaleTemporaryFilesOfKilledWritesGoAtStart) {

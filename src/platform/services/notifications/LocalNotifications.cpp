@@ -20,13 +20,20 @@ namespace {
 // than before the due second.
 constexpr double kDueMarginSeconds = 0.01;
 
-// Tells the routine to look again when the app comes back to the front.
+// Tells the routine to look again when the app comes back to the front, and writes what is
+// still unwritten when the loop ends.
 class DeliveryDriver : public engine::Component {
 public:
     std::function<void()> onResume;
+    std::function<void()> onEnd;
     void OnApplicationPause(bool paused) override {
         if (!paused && onResume) {
             onResume();
+        }
+    }
+    void OnDestroy() override {
+        if (onEnd) {
+            onEnd();
         }
     }
 };
@@ -91,7 +98,9 @@ bool LocalNotifications::Initialize() {
         initialized_ = true;
         if (engine::Engine* running = engine::Engine::Current()) {
             engine::Node* driver = running->persistent().CreateChild("LocalNotifications");
-            driver->AddComponent<DeliveryDriver>()->onResume = [this] { LookAgain(); };
+            auto* hooks = driver->AddComponent<DeliveryDriver>();
+            hooks->onResume = [this] { LookAgain(); };
+            hooks->onEnd = [this] { WriteIfPending(); };
             driver_ = driver->GetRef();
             driver->StartTask(DeliveryRoutine());
         }
@@ -223,6 +232,7 @@ engine::Task LocalNotifications::DeliveryRoutine() {
     for (;;) {
         lookAgain_.Reset();
         DeliverDue();
+        WriteIfPending();
         co_await engine::WaitSignal(lookAgain_, SecondsUntilDue());
     }
 }
@@ -251,7 +261,25 @@ void LocalNotifications::Load() {
     }
 }
 
-void LocalNotifications::Save() const {
+void LocalNotifications::Save() {
+    // While the routine runs, the changes of one frame (a start-up schedules several reminders
+    // and the badge) are written once, when it next looks.
+    if (driver_.get()) {
+        savePending_ = true;
+        LookAgain();
+    } else {
+        Write();
+    }
+}
+
+void LocalNotifications::WriteIfPending() {
+    if (savePending_) {
+        savePending_ = false;
+        Write();
+    }
+}
+
+void LocalNotifications::Write() const {
     nlohmann::json list = nlohmann::json::array();
     for (const LocalNotification& n : scheduled_) {
         list.push_back(ToJson(n));

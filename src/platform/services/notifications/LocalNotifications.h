@@ -26,8 +26,9 @@ struct LocalNotification {
 };
 
 // The local-notification package, here a stand-in: schedules are kept in "notifications.json" of
-// the persistent folder, so they outlive the run, and due ones are delivered while the game runs
-// (a delivery is a log line and the received event). The delivery routine sleeps until the
+// the persistent folder, so they outlive the run (while the delivery routine runs, the changes of
+// a frame are written together on the next frame, and when the loop ends), and due ones are delivered while
+// the game runs (a delivery is a log line and the received event). The delivery routine sleeps until the
 // earliest due time and looks again when a reminder is scheduled or cancelled, when
 // notifications are switched on, when the app comes back to the front and when the wall clock
 // is set. Reminders that share an id
@@ -73,7 +74,9 @@ public:
 private:
     LocalNotifications() = default;
     void Load();
-    void Save() const;
+    void Save();
+    void WriteIfPending();
+    void Write() const;
     engine::Task DeliveryRoutine();
     // Real seconds until the earliest reminder falls due; infinity when none can.
     double SecondsUntilDue() const;
@@ -87,6 +90,7 @@ private:
     // The node that runs the delivery routine and hears the app coming back to the front.
     engine::Node::Ref driver_;
     int clockListener_ = 0;
+    bool savePending_ = false;
 };
 
 }  // namespace platform
