@@ -181,6 +181,10 @@ void Engine::RunFrame() {
     scheduler_.BeginFrame(time_.frameCount, time_.time, time_.unscaledTime, time_.timeScale);
     tweens_.SetFrame(time_.frameCount);
 
+    // A window learns of its new size among its events: they are read before the layers are
+    // fitted, so that this frame lays out and draws at the size it is shown at.
+    events_.clear();
+    platform_.PollEvents(events_);
     const Vec2 screen = platform_.ScreenSize();
     if (!(screen == lastScreen_)) {
         lastScreen_ = screen;
@@ -189,9 +193,6 @@ void Engine::RunFrame() {
     for (Node* layer : Layers()) {
         layer->GetComponent<Canvas>()->Fit(screen);
     }
-
-    events_.clear();
-    platform_.PollEvents(events_);
     for (const auto& e : events_) {
         Dispatch(e);
     }

@@ -113,6 +113,21 @@ TEST(LoopTest, LayersDrawInSortingOrderAndScaleToTheScreen) {
     EXPECT_NEAR(cmds[1].corners[0].y, 320 - 25, 1e-3);
 }
 
+TEST(LoopTest, AResizeThatArrivesWithTheEventsIsDrawnAtTheNewSizeInTheSameFrame) {
+    platform::HeadlessApp app({720, 1280});
+    engine::Node* box = app.engine().CreateLayer("layer", 0)->CreateChild("box");
+    box->AddComponent<Box>();
+    box->SetSizeDelta({720, 100});
+    app.Step();
+    // A window learns its new size from its events, in the middle of the frame.
+    app.platform().ResizeWithNextEvents({360, 640});
+    app.Step();
+    const engine::DrawList& shown = app.platform().lastPresented();
+    EXPECT_EQ(shown.screenSize, engine::Vec2(360, 640));
+    ASSERT_EQ(shown.commands.size(), 1u);
+    EXPECT_NEAR(shown.commands[0].corners[1].x, 360, 1e-3) << "the layer is fitted to the new screen";
+}
+
 TEST(LoopTest, PauseAndResumeReachComponentsOnce) {
     struct Listener : engine::Component {
         int pauses = 0, resumes = 0;

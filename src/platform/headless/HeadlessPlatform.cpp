@@ -12,6 +12,12 @@ void HeadlessPlatform::PollEvents(std::vector<engine::InputEvent>& out) {
         out.push_back(events_.front());
         events_.pop_front();
     }
+    while (!resizes_.empty()) {
+        screen_ = resizes_.front();
+        safeArea_ = {0, 0, screen_.x, screen_.y};
+        resizes_.pop_front();
+        out.push_back({engine::InputKind::Resize, 0, {}});
+    }
 }
 
 void HeadlessPlatform::Wait(double seconds) {
@@ -29,6 +35,10 @@ void HeadlessPlatform::SetScreenSize(engine::Vec2 size) {
     screen_ = size;
     safeArea_ = {0, 0, size.x, size.y};
     events_.push_back({engine::InputKind::Resize, 0, {}});
+}
+
+void HeadlessPlatform::ResizeWithNextEvents(engine::Vec2 size) {
+    resizes_.push_back(size);
 }
 
 VirtualWallClock::VirtualWallClock(HeadlessPlatform& platform, engine::WallTime start) {

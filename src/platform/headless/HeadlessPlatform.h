@@ -28,6 +28,9 @@ public:
     engine::TextMeasurer& Text() override { return *text_; }
 
     void SetScreenSize(engine::Vec2 size);
+    // As a window is resized: the new size shows only when the next events are polled, together
+    // with its resize event.
+    void ResizeWithNextEvents(engine::Vec2 size);
     void SetSafeArea(engine::Rect area) { safeArea_ = area; }
     void SetTextMeasurer(std::unique_ptr<engine::TextMeasurer> text) { text_ = std::move(text); }
     void Advance(double seconds) { now_ += seconds; }
@@ -44,6 +47,7 @@ private:
     engine::Rect safeArea_;
     std::unique_ptr<engine::TextMeasurer> text_;
     std::deque<engine::InputEvent> events_;
+    std::deque<engine::Vec2> resizes_;
     engine::DrawList presented_;
     int presentCount_ = 0;
     std::atomic<int> wakes_ = 0;
