@@ -195,11 +195,17 @@ void UIControl::Update() {
 }
 
 void UIControl::FitScreen() {
-    layout_ = table::LayoutScale::ForScreen(engine::Engine::Current()->platform().ScreenSize());
+    const engine::Vec2 screen = engine::Engine::Current()->platform().ScreenSize();
+    layout_ = table::LayoutScale::ForScreen(screen);
     fittedScreen_ = layout_.screen;
     isMatchWidth = layout_.isMatchWidth;
     Rate = layout_.Rate;
     ApplyLayerMatch();
+    // The layers take the new match at once: the piles below are placed through them, and this
+    // frame is drawn with them.
+    for (engine::Node* layer : {bgCanvas, canvas, canvasFloat, canvasAd}) {
+        layer->GetComponent<engine::Canvas>()->Fit(screen);
+    }
     if (uiGame) {
         uiGame->FitScreen();
     }

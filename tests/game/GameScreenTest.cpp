@@ -363,4 +363,21 @@ TEST_F(GameScreen, AResizeFitsTheTableAgain) {
     EXPECT_FLOAT_EQ(game().playSlotParent[6]->position().x, 300);
 }
 
+TEST_F(GameScreen, AWindowResizedToAndFroShowsTheSettledTableAtOnceWithEveryCardOnItsPile) {
+    NewGame();
+    for (const engine::Vec2 size :
+         {engine::Vec2{1000, 600}, engine::Vec2{450, 1000}, engine::Vec2{1000, 600}}) {
+        app->platform().ResizeWithNextEvents(size);
+        app->Step();
+        const engine::DrawList first = app->platform().lastPresented();
+        app->StepFrames(3);
+        EXPECT_TRUE(first.commands == app->platform().lastPresented().commands)
+            << size.x << "x" << size.y << ": the frame drawn with the resize is the settled one";
+        for (const rules::UIPlaySlot* column : rule().playSlot) {
+            EXPECT_EQ(column->cardList.front()->GetPosition(), column->GetPosition())
+                << size.x << "x" << size.y << ": column " << column->uc;
+        }
+    }
+}
+
 }  // namespace
