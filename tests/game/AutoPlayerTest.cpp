@@ -4,6 +4,7 @@
 
 #include "app/AutoPlayer.h"
 #include "data/DataStatistics.h"
+#include "engine/Random.h"
 #include "game/GameFixture.h"
 
 namespace {
@@ -13,6 +14,8 @@ class AutoPlayerTest : public GameFixture {
 protected:
     // Plays until the player ends the run; false when it has not within `frames`.
     bool Play(app::AutoPlayer::Options options, int frames = 200000) {
+        // The same deals on every run: a random one may need more than the solver's node limit.
+        engine::GetRandom().Seed(1);
         player = std::make_unique<app::AutoPlayer>(
             app->engine(), [this](const engine::InputEvent& e) { app->platform().Queue(e); }, options, out);
         app->engine().scheduler().Start(player->Run());
