@@ -536,10 +536,16 @@ const char* toString(Verdict verdict) {
 }
 
 SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits) {
+    return solveRelaxed(dealtPosition(deal, drawCount), limits);
+}
+
+SolveResult solveRelaxed(const Position& position, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
-    Search relaxed(drawCount, SearchKind::Relaxed, limits.maxTableSlots, limits.cancel);
     SolveResult result;
-    Progress progress = relaxed.resume(initialState(deal), limits.maxNodes, deadlineOf(limits, start));
+    if (!checkPosition(position).empty())
+        return result;
+    Search relaxed(position.drawCount, SearchKind::Relaxed, limits.maxTableSlots, limits.cancel);
+    Progress progress = relaxed.resume(stateOf(position), limits.maxNodes, deadlineOf(limits, start));
     result.verdict = progress == Progress::Exhausted ? Verdict::Lost : Verdict::Unknown;
     result.nodes = relaxed.nodes();
     result.milliseconds = millisecondsSince(start);

@@ -45,5 +45,6 @@ SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits
 // Searches only the relaxed game, in which face-up twins may stand in for each other: lost when
 // it cannot be won, otherwise unknown. `solve` runs it by turns with its other searches.
 SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits = {});
+SolveResult solveRelaxed(const Position& position, const SolveLimits& limits = {});
 
 }  // namespace solver

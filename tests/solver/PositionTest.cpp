@@ -119,6 +119,54 @@ TEST(Position, ATableInPlayIsWonFromWhereItStands) {
     }
 }
 
+// Cards written as in the deal files: suit digit 0 diamonds, 1 clubs, 2 hearts, 3 spades.
+int fileCard(int suitDigit, int rank) {
+    return cardOf(3 - suitDigit, rank);
+}
+
+// Won, but only by bringing the seven of diamonds down from its foundation to hold the run of
+// the six of clubs, so that the six of diamonds can come down onto the seven of spades and take
+// the five of spades: a search that settled every state would lift both back up and call it lost.
+// The relaxed game, which proves the losses, must not.
+TEST(Position, ATableWonOnlyThroughCardsBroughtDownIsNeverLost) {
+    Position p;
+    p.drawCount = 3;
+    auto up = [](std::initializer_list<std::pair<int, int>> cards) {
+        std::vector<TableCard> column;
+        for (auto [suit, rank] : cards)
+            column.push_back({fileCard(suit, rank), true});
+        return column;
+    };
+    auto withDown = [&up](std::initializer_list<std::pair<int, int>> down,
+                          std::initializer_list<std::pair<int, int>> faceUp) {
+        std::vector<TableCard> column;
+        for (auto [suit, rank] : down)
+            column.push_back({fileCard(suit, rank), false});
+        for (const TableCard& t : up(faceUp))
+            column.push_back(t);
+        return column;
+    };
+    p.columns[0] = up({{3, 8}, {2, 7}});
+    p.columns[1] = up(
+        {{0, 13}, {1, 12}, {0, 11}, {3, 10}, {2, 9}, {1, 8}, {0, 7}, {1, 6}, {2, 5}, {3, 4}, {2, 3}, {1, 2}});
+    p.columns[3] = withDown({{3, 11}, {3, 3}, {2, 13}}, {{0, 12}, {1, 11}});
+    p.columns[4] = withDown({{3, 13}, {3, 12}, {0, 9}, {1, 13}}, {{2, 8}});
+    p.columns[5] = up({{3, 7}, {0, 6}});
+    p.columns[6] = withDown({{1, 7}, {2, 10}, {3, 6}, {0, 10}, {2, 6}, {1, 1}}, {{3, 5}, {2, 4}, {1, 3}});
+    for (auto [suit, rank] : {std::pair{3, 9}, {2, 12}, {2, 11}})
+        p.stock.push_back(fileCard(suit, rank));
+    for (auto [suit, rank] : {std::pair{1, 4}, {0, 8}, {1, 10}, {1, 9}, {1, 5}})
+        p.waste.push_back(fileCard(suit, rank));
+    p.foundations[0] = {fileCard(2, 1), fileCard(2, 2)};
+    p.foundations[1] = {fileCard(3, 1), fileCard(3, 2)};
+    p.foundations[2] = {fileCard(0, 1), fileCard(0, 2), fileCard(0, 3), fileCard(0, 4), fileCard(0, 5)};
+    ASSERT_EQ(checkPosition(p), "");
+    EXPECT_EQ(solveRelaxed(p).verdict, Verdict::Unknown);
+    const SolveResult result = solve(p);
+    ASSERT_EQ(result.verdict, Verdict::Won);
+    EXPECT_EQ(checkSolution(p, result.moves), "");
+}
+
 TEST(Position, ATableThatCanNoLongerBeWonIsLost) {
     for (int draw : {1, 3}) {
         Position locked = lockedPosition();
