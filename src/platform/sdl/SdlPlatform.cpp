@@ -82,6 +82,7 @@ SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const Windo
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     UpdateScreenSize();
+    quitSignals_ = std::make_unique<QuitSignals>();
     if (clockSetEvent_ != static_cast<Uint32>(-1)) {
         // The watch's thread wakes the loop through the event queue.
         clockWatch_ = std::make_unique<ClockWatch>([type = clockSetEvent_] {
@@ -93,6 +94,7 @@ SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const Windo
 }
 
 SdlPlatform::~SdlPlatform() {
+    quitSignals_.reset();
     clockWatch_.reset();
     drawer_.reset();
     SDL_DestroyRenderer(renderer_);

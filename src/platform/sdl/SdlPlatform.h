@@ -11,6 +11,7 @@
 #include "engine/Platform.h"
 #include "platform/sdl/ClockWatch.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/QuitSignals.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace platform {
@@ -83,6 +84,7 @@ private:
     // The event that only ends a wait.
     Uint32 wakeEvent_;
     std::unique_ptr<ClockWatch> clockWatch_;
+    std::unique_ptr<QuitSignals> quitSignals_;
 };
 
 }  // namespace platform
