@@ -133,11 +133,9 @@ bool isFaceUpInColumns(const SolverState& state, int card) {
     return false;
 }
 
-int foundationFor(const SolverState& state, int card, bool relaxed) {
-    if (fitsFoundationOf(card, state.foundation[suitOf(card)]))
-        return suitOf(card);
+int twinFoundationFor(const SolverState& state, int card) {
     int twin = twinOf(card);
-    if (relaxed && fitsFoundationOf(twin, state.foundation[suitOf(twin)]) && isFaceUpInColumns(state, card) &&
+    if (fitsFoundationOf(twin, state.foundation[suitOf(twin)]) && isFaceUpInColumns(state, card) &&
         isFaceUpInColumns(state, twin))
         return suitOf(twin);
     return -1;

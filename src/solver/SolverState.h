@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "solver/Cards.h"
 #include "solver/DealLine.h"
 #include "solver/Position.h"
 
@@ -53,9 +54,17 @@ uint32_t reachableTalon(const SolverState& state, int drawCount);
 
 bool isWon(const SolverState& state);
 
+// The suit of the twin's foundation when it takes `card` in the relaxed game, or -1.
+int twinFoundationFor(const SolverState& state, int card);
+
 // The suit of the foundation that takes `card` now, or -1. `relaxed`: the twin's foundation as
-// well, when both twins are face up in the columns.
-int foundationFor(const SolverState& state, int card, bool relaxed);
+// well, when both twins are face up in the columns. Inline, since the searches ask it for nearly
+// every move.
+inline int foundationFor(const SolverState& state, int card, bool relaxed) {
+    if (fitsFoundationOf(card, state.foundation[suitOf(card)]))
+        return suitOf(card);
+    return relaxed ? twinFoundationFor(state, card) : -1;
+}
 
 // A card that can go to a foundation and that no later move could want in a column.
 bool isSafeToFoundation(const SolverState& state, int card, bool relaxed);
