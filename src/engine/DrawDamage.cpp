@@ -9,6 +9,8 @@ namespace {
 // Pictures land on whole pixels and edges are smoothed: a pixel or two past the quad.
 constexpr float kEdgePixels = 2;
 
+}  // namespace
+
 Rect Union(const Rect& a, const Rect& b) {
     if (a.w <= 0 || a.h <= 0) {
         return b;
@@ -22,6 +24,8 @@ Rect Union(const Rect& a, const Rect& b) {
     const float y1 = std::max(a.y + a.h, b.y + b.h);
     return {x0, y0, x1 - x0, y1 - y0};
 }
+
+namespace {
 
 Rect Intersection(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x);

@@ -18,5 +18,7 @@ Rect CommandBounds(const DrawCommand& cmd);
 std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after);
 
 bool Overlaps(const Rect& a, const Rect& b);
+// The smallest rect holding both; an empty one counts as nothing.
+Rect Union(const Rect& a, const Rect& b);
 
 }  // namespace engine

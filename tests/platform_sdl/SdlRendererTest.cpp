@@ -40,6 +40,37 @@ protected:
         return path;
     }
 
+    // A picture with detail in every pixel, so a different sampling of it shows.
+    std::string Pattern(const std::string& name, int w, int h) {
+        const std::string path = folder_ + "/" + name + ".png";
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < w; ++x) {
+                row[x] = SDL_MapRGBA(s->format, static_cast<Uint8>(x * 37), static_cast<Uint8>(y * 53),
+                                     static_cast<Uint8>((x ^ y) * 29), 255);
+            }
+        }
+        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+        SDL_FreeSurface(s);
+        return path;
+    }
+
+    // Pixels that differ between two surfaces of the target's size.
+    static int Differing(const SDL_Surface* a, const SDL_Surface* b) {
+        int differing = 0;
+        for (int y = 0; y < a->h; ++y) {
+            const auto* ra =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+            const auto* rb =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+            for (int x = 0; x < a->w; ++x) {
+                differing += ra[x] != rb[x];
+            }
+        }
+        return differing;
+    }
+
     static DrawCommand At(const std::string& image, float x, float size) {
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Image;
@@ -135,6 +166,67 @@ TEST_F(SdlRendererTest, DrawingOnlyTheChangedAreaGivesTheSameFrameAsDrawingItWho
     // The card's old place shows the plate again.
     const Uint32 old = static_cast<Uint32*>(target_->pixels)[20 * (target_->pitch / 4) + 70];
     EXPECT_NE(old & 0xFFFFFF, 0xC82828u);
+
+    SDL_DestroyRenderer(wholeRenderer);
+    SDL_FreeSurface(whole);
+}
+
+TEST_F(SdlRendererTest, AChangedAreaCuttingThroughAScaledPictureGivesTheSameFrameAsDrawingItWhole) {
+    const std::string pattern = Pattern("pattern", 40, 30);
+    platform::PictureCache cache(64 * 1024);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* wholeRenderer = SDL_CreateSoftwareRenderer(whole);
+    platform::SdlRenderer wholeDrawer(wholeRenderer, platform::SharedFonts(), cache);
+
+    struct Case {
+        const char* what;
+        engine::Vec2 size;
+        engine::Rect uv;
+    };
+    const Case cases[] = {
+        {"stretched to another shape", {71.3f, 97.6f}, {0, 0, 1, 1}},
+        {"enlarged in its own shape", {83.4f, 62.55f}, {0, 0, 1, 1}},
+        {"a part of it, enlarged", {77, 90}, {0.25f, 0.1f, 0.5f, 0.7f}},
+        {"shrunk to another shape", {23, 29}, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        platform::SdlRenderer drawer(renderer_, platform::SharedFonts(), cache);
+        DrawCommand picture = At(pattern, 60.4f, 0);
+        picture.corners[0] = {60.4f, 40.2f};
+        picture.corners[1] = {60.4f + c.size.x, 40.2f};
+        picture.corners[2] = {60.4f + c.size.x, 40.2f + c.size.y};
+        picture.corners[3] = {60.4f, 40.2f + c.size.y};
+        picture.uv = c.uv;
+        // A small marker over the picture's middle moves away: only around it is drawn again.
+        DrawCommand marker = At("", 0, 0);
+        marker.kind = DrawCommand::Kind::Fill;
+        marker.color = {1, 1, 1, 1};
+        marker.corners[0] = {72, 50};
+        marker.corners[1] = {78, 50};
+        marker.corners[2] = {78, 56};
+        marker.corners[3] = {72, 56};
+        engine::DrawList before;
+        before.screenSize = {400, 400};
+        before.background = {0.1f, 0.4f, 0.2f, 1};
+        before.commands = {picture, marker};
+        engine::DrawList after = before;
+        for (engine::Vec2& corner : after.commands[1].corners) {
+            corner.x += 250;
+        }
+
+        drawer.Draw(before);
+        const std::optional<engine::Rect> changed = engine::ChangedArea(before, after);
+        ASSERT_TRUE(changed && changed->w > 0 && changed->w < 400) << c.what;
+        const int x0 = static_cast<int>(std::floor(changed->x));
+        const int y0 = static_cast<int>(std::floor(changed->y));
+        const SDL_Rect area{x0, y0, static_cast<int>(std::ceil(changed->x + changed->w)) - x0,
+                            static_cast<int>(std::ceil(changed->y + changed->h)) - y0};
+        drawer.DrawArea(after, area);
+        SDL_RenderFlush(renderer_);
+        wholeDrawer.Draw(after);
+        SDL_RenderFlush(wholeRenderer);
+        EXPECT_EQ(Differing(target_, whole), 0) << c.what;
+    }
 
     SDL_DestroyRenderer(wholeRenderer);
     SDL_FreeSurface(whole);

@@ -294,9 +294,9 @@ void SdlPlatform::Present(const engine::DrawList& list) {
         const SDL_Rect area{x0, y0, static_cast<int>(std::ceil(changed->x + changed->w)) - x0,
                             static_cast<int>(std::ceil(changed->y + changed->h)) - y0};
         if (area.w > 0 && area.h > 0) {
-            drawer_->DrawArea(list, area);
+            const SDL_Rect drawn = drawer_->DrawArea(list, area);
             SDL_RenderFlush(renderer_);
-            SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+            SDL_UpdateWindowSurfaceRects(window_, &drawn, 1);
         }
     } else {
         drawer_->Draw(list);

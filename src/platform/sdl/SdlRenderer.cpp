@@ -74,16 +74,36 @@ void SdlRenderer::ReleaseUnused() {
     }
 }
 
-void SdlRenderer::DrawArea(const engine::DrawList& list, const SDL_Rect& area) {
-    area_ = area;
+SDL_Rect SdlRenderer::DrawArea(const engine::DrawList& list, const SDL_Rect& area) {
+    engine::Rect within{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                        static_cast<float>(area.h)};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& cmd : list.commands) {
+            const engine::Rect bounds = engine::CommandBounds(cmd);
+            if (engine::Overlaps(bounds, within) && !DrawnPixelForPixel(cmd)) {
+                const engine::Rect both = engine::Union(within, bounds);
+                grown = grown || !(both == within);
+                within = both;
+            }
+        }
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(within.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(within.y)));
+    const int x1 = std::min(static_cast<int>(std::ceil(list.screenSize.x)),
+                            static_cast<int>(std::ceil(within.x + within.w)));
+    const int y1 = std::min(static_cast<int>(std::ceil(list.screenSize.y)),
+                            static_cast<int>(std::ceil(within.y + within.h)));
+    const SDL_Rect drawn{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    within = {static_cast<float>(drawn.x), static_cast<float>(drawn.y), static_cast<float>(drawn.w),
+              static_cast<float>(drawn.h)};
+    area_ = drawn;
     const SDL_Color bg = ToSdl(list.background);
-    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_RenderSetClipRect(renderer_, &drawn);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &area);
+    SDL_RenderFillRect(renderer_, &drawn);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const engine::Rect within{static_cast<float>(area.x), static_cast<float>(area.y),
-                              static_cast<float>(area.w), static_cast<float>(area.h)};
     for (const auto& cmd : list.commands) {
         if (engine::Overlaps(engine::CommandBounds(cmd), within)) {
             DrawOne(cmd);
@@ -91,6 +111,32 @@ void SdlRenderer::DrawArea(const engine::DrawList& list, const SDL_Rect& area) {
     }
     area_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return drawn;
+}
+
+bool SdlRenderer::DrawnPixelForPixel(const engine::DrawCommand& cmd) {
+    const engine::Vec2* c = cmd.corners;
+    const bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f &&
+                         c[1].x > c[0].x && c[3].y > c[0].y;
+    switch (cmd.kind) {
+        case engine::DrawCommand::Kind::Fill:
+            return true;
+        case engine::DrawCommand::Kind::Text:
+            return upright && cmd.textScale == 1;
+        case engine::DrawCommand::Kind::Image:
+            break;
+    }
+    const std::optional<PictureSize> source = pictures_.KnownSize(cmd.image);
+    if (!upright || !source) {
+        return false;
+    }
+    const float w = std::round(c[1].x) - std::round(c[0].x);
+    const float h = std::round(c[3].y) - std::round(c[0].y);
+    const PictureKey key = KeyFor(cmd, *source, upright, w, h);
+    const int textureW = key.w > 0 ? key.w : source->w;
+    const int textureH = key.h > 0 ? key.h : source->h;
+    return cmd.uv == engine::Rect{0, 0, 1, 1} && static_cast<float>(textureW) == w &&
+           static_cast<float>(textureH) == h;
 }
 
 void SdlRenderer::DrawOne(const engine::DrawCommand& cmd) {
@@ -164,33 +210,38 @@ void SdlRenderer::DrawPicture(const engine::DrawCommand& cmd) {
     if (w < 0.5f || h < 0.5f) {
         return;
     }
+    const PictureKey key = KeyFor(cmd, *source, upright, w, h);
+    if (SDL_Texture* texture = Picture(key, std::move(decoded))) {
+        Quad(c, cmd.color, texture, cmd.uv);
+    }
+}
+
+SdlRenderer::PictureKey SdlRenderer::KeyFor(const engine::DrawCommand& cmd, PictureSize source, bool upright,
+                                            float w, float h) {
     const float needW = cmd.uv.w > 0 ? w / cmd.uv.w : w;
     const float needH = cmd.uv.h > 0 ? h / cmd.uv.h : h;
     PictureKey key{cmd.image, 0, 0};
     const bool whole = cmd.uv == engine::Rect{0, 0, 1, 1};
-    const float sourceAspect = static_cast<float>(source->w) / static_cast<float>(source->h);
+    const float sourceAspect = static_cast<float>(source.w) / static_cast<float>(source.h);
     const bool ownShape = h > 0 && std::fabs(w / h - sourceAspect) < 0.02f * sourceAspect;
-    if (whole && upright && ownShape && w < 0.97f * static_cast<float>(source->w) && w >= 1 && h >= 1) {
+    if (whole && upright && ownShape && w < 0.97f * static_cast<float>(source.w) && w >= 1 && h >= 1) {
         key.w = static_cast<int>(std::lround(w));
         key.h = static_cast<int>(std::lround(h));
-    } else if (needW < 0.75f * static_cast<float>(source->w) &&
-               needH < 0.75f * static_cast<float>(source->h)) {
+    } else if (needW < 0.75f * static_cast<float>(source.w) && needH < 0.75f * static_cast<float>(source.h)) {
         // The smallest halved level still at least as large as drawn.
-        int lw = source->w;
-        int lh = source->h;
+        int lw = source.w;
+        int lh = source.h;
         while (static_cast<float>(lw) / 2 >= needW && static_cast<float>(lh) / 2 >= needH && lw > 1 &&
                lh > 1) {
             lw = (lw + 1) / 2;
             lh = (lh + 1) / 2;
         }
-        if (lw != source->w) {
+        if (lw != source.w) {
             key.w = lw;
             key.h = lh;
         }
     }
-    if (SDL_Texture* texture = Picture(key, std::move(decoded))) {
-        Quad(c, cmd.color, texture, cmd.uv);
-    }
+    return key;
 }
 
 SDL_Texture* SdlRenderer::Picture(const PictureKey& key, SurfacePtr decoded) {

@@ -40,10 +40,13 @@ public:
 
     // Clears to the list's background and draws every command; the caller presents.
     void Draw(const engine::DrawList& list);
-    // Draws again only `area` (screen pixels) of a target that still holds the last frame: its
-    // background and the commands that reach into it, cut to it. It does not count as a draw
-    // for releasing unused textures, since it skips most of them.
-    void DrawArea(const engine::DrawList& list, const SDL_Rect& area);
+    // Draws again at least `area` (screen pixels) of a target that still holds the last frame:
+    // its background and the commands that reach into it, cut to it. A picture or run that is
+    // scaled or turned as it is drawn is sampled from where its clip starts, so cut it would not
+    // match the rest of it from the last frame: the area grows to hold such commands whole.
+    // Returns the area drawn. It does not count as a draw for releasing unused textures, since
+    // it skips most of them.
+    SDL_Rect DrawArea(const engine::DrawList& list, const SDL_Rect& area);
 
     size_t textTextureCount() const { return text_.size(); }
     size_t pictureTextureCount() const { return textures_.size(); }
@@ -73,6 +76,12 @@ private:
     };
 
     void DrawOne(const engine::DrawCommand& cmd);
+    // Whether the command's texture lands on the screen pixel for pixel (only then is a part
+    // of it drawn alike to the whole).
+    bool DrawnPixelForPixel(const engine::DrawCommand& cmd);
+    // The texture of a picture of `source` size drawn upright (or not) `w` by `h` pixels.
+    static PictureKey KeyFor(const engine::DrawCommand& cmd, PictureSize source, bool upright, float w,
+                             float h);
     void DrawPicture(const engine::DrawCommand& cmd);
     void DrawText(const engine::DrawCommand& cmd);
     void Clip(const engine::DrawCommand& cmd);
