@@ -63,12 +63,18 @@ protected:
         char number[32] = {};
         const ssize_t got = ::read(fds[0], number, sizeof number - 1);
         ::close(fds[0]);
-        if (got <= 0) {
+        const std::string display = got > 0 ? std::string(number, static_cast<size_t>(got)) : "";
+        const std::string digits = display.substr(0, display.find('\n'));
+        // In a race the losing server may still print the number it wanted: the display must be
+        // ours, alive and of our screen's size.
+        if (digits.empty() || ::waitpid(xvfb_, nullptr, WNOHANG) != 0 ||
+            XDoTool(":" + digits, "getdisplaygeometry").rfind("800 1100", 0) != 0) {
+            ::kill(xvfb_, SIGTERM);
             ::waitpid(xvfb_, nullptr, 0);
             xvfb_ = 0;
             return "";
         }
-        return ":" + std::string(number, static_cast<size_t>(got)).substr(0, std::string(number).find('\n'));
+        return ":" + digits;
     }
 
     // Starts the game on the display with its timings in a file; the game quits when it is sent
