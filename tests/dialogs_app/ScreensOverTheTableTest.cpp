@@ -2,11 +2,16 @@
 
 #include <filesystem>
 
+#include "ads/AdLogicManager.h"
+#include "ads/VexaQuitWindow.h"
 #include "daily/DataGameDaily.h"
 #include "data/DataStatistics.h"
 #include "engine/WallClock.h"
+#include "engine/widgets/Text.h"
 #include "game/GameFixture.h"
 #include "platform/sdl/RenderToPng.h"
+#include "settings/DataSetting.h"
+#include "settings/Language.h"
 #include "theme/UISpritePool.h"
 #include "ui/VexaView.h"
 
@@ -64,11 +69,28 @@ TEST_F(ScreensOverTheTable, CalendarPickersOptionsAndLanguage) {
     Shoot("language");
 }
 
+// Opened in Russian, then re-translated where it stands: every text of the dialog is a term.
 TEST_F(ScreensOverTheTable, TheQuitDialogOfTheBackKey) {
+    settings::DataSetting::Instance()->SetLanguage(settings::Language::Russian);
     LoadToGame();
     DealKnown();
     app->RunFor(2);  // the services come up
     app->Back();
+    app->StepFrames(3);
+    const ads::VexaQuitWindow* quit = ads::AdLogicManager::Instance()->uiQuit;
+    ASSERT_NE(quit, nullptr);
+    const auto title = [quit] {
+        return quit->node()->FindDeep("textTitle")->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(title(), "Выход из игры");
+    Shoot("quit-ru");
+    settings::DataSetting::Instance()->SetLanguage(settings::Language::Japanese);
+    game().RefreshModeText();  // as the language dialog does
+    EXPECT_EQ(title(), "ゲームを終了");
+    Shoot("quit-ja");
+    settings::DataSetting::Instance()->SetLanguage(settings::Language::Engilsh);
+    game().RefreshModeText();
+    EXPECT_EQ(title(), "Quit Game");
     Shoot("quit");
 }
 

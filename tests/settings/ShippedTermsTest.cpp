@@ -104,7 +104,9 @@ const std::map<std::string, std::vector<std::string>> kRequiredKeys = {
     {"UITipRate", {"RATE_TITLE", "RATE_MESSAGE", "RATE_BUTTON_LATER"}},
     {"quit, upgrade, message box and ad break",
      {"QUIT_TITLE", "QUIT_MESSAGE", "QUIT_BUTTON_EXIT", "QUIT_BUTTON_CANCEL", "QUIT_BUTTON_MORE",
-      "UPGRADE_TITLE", "UPGRADE_MESSAGE", "MSGBOX_OK", "MSGBOX_CANCEL", "AD_BREAK_MESSAGE"}},
+      "QUIT_BUTTON_KEEP_PLAYING", "UPGRADE_TITLE", "UPGRADE_MESSAGE", "MSGBOX_OK", "MSGBOX_CANCEL",
+      "AD_BREAK_TITLE", "AD_BREAK_MESSAGE"}},
+    {"consent form", {"CONSENT_TITLE", "CONSENT_MESSAGE", "CONSENT_BUTTON_DECLINE", "CONSENT_BUTTON_AGREE"}},
 };
 
 // Texts that are rightly the same as the English one in the named languages.
