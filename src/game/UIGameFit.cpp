@@ -9,6 +9,9 @@ namespace game {
 namespace {
 constexpr float kReferenceAspect = 0.5625f;
 constexpr float kMaxSlotSpread = 1.2f;
+// Piles move apart with the width only this far: on a landscape window the columns would
+// otherwise reach the screen's edges with wide gaps between cards that cannot grow as much.
+constexpr float kMaxColumnSpread = 1.4f;
 }  // namespace
 
 void UIGame::PlacePileAnchors() {
@@ -38,12 +41,13 @@ void UIGame::PlacePileAnchors() {
     const engine::Vec2 screen = engine ? engine->platform().ScreenSize() : engine::Vec2{720, 1280};
     const float r = screen.y > 0 ? (screen.x / screen.y) / kReferenceAspect : 1;
     const float s = std::min(r, kMaxSlotSpread);
+    const float across = std::min(r, kMaxColumnSpread);
     for (const Home& home : homes_) {
         if (r <= 1) {
             home.node->SetPosition(home.position);
             home.node->SetScale(home.scale);
         } else if (home.isSlot) {
-            home.node->SetPosition({r * home.position.x, s * home.position.y});
+            home.node->SetPosition({across * home.position.x, s * home.position.y});
             home.node->SetScale(home.scale * s);
         } else {
             home.node->SetPosition({r * home.position.x, home.position.y});

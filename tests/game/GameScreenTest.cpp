@@ -330,23 +330,37 @@ TEST_F(GameScreen, AFullScreenAdvertTakesTheKeysAndTheBackKeyClosesItOnceItMay) 
     EXPECT_TRUE(ads::AdLogicManager::Instance()->IsQuitDialogActive()) << "the next press reaches the game";
 }
 
+// The piles spread with the width up to 1.4 times the tall layout's, and grow up to 1.2 times:
+// a landscape window keeps the table a centred block instead of reaching its edges.
 TEST_F(GameScreen, TheScreenFitsItsShape) {
-    const std::tuple<engine::Vec2, bool, float> cases[] = {{{1080, 2400}, true, 1.0f},
-                                                           {{1080, 1920}, false, 1.0f},
-                                                           {{1200, 1920}, false, 1.1111111f},
-                                                           {{1536, 2048}, false, 1.2f}};
-    for (const auto& [screen, matchWidth, rate] : cases) {
-        Restart(screen);
+    struct Case {
+        engine::Vec2 screen;
+        bool matchWidth;
+        float rate;
+        float column7;
+    };
+    const Case cases[] = {{{720, 1280}, false, 1.0f, 300},
+                          {{1080, 2400}, true, 1.0f, 300},
+                          {{1080, 1920}, false, 1.0f, 300},
+                          {{1200, 1920}, false, 1.1111111f, 300 * 1.1111111f},
+                          {{1536, 2048}, false, 1.2f, 300 * (0.75f / 0.5625f)},
+                          {{1600, 1000}, false, 1.2f, 420},
+                          {{2048, 1536}, false, 1.2f, 420},
+                          {{1920, 1080}, false, 1.2f, 420}};
+    for (const Case& c : cases) {
+        Restart(c.screen);
         LoadToGame();
-        EXPECT_EQ(control().isMatchWidth, matchWidth) << screen.x;
-        EXPECT_FLOAT_EQ(control().Rate, rate) << screen.x;
+        const std::string shape = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+        EXPECT_EQ(control().isMatchWidth, c.matchWidth) << shape;
+        EXPECT_FLOAT_EQ(control().Rate, c.rate) << shape;
         const float match = control().canvas->GetComponent<engine::Canvas>()->matchWidthOrHeight;
-        EXPECT_EQ(match, matchWidth ? 0.0f : 1.0f);
+        EXPECT_EQ(match, c.matchWidth ? 0.0f : 1.0f) << shape;
+        EXPECT_FLOAT_EQ(game().playSlotParent[6]->position().x, c.column7) << shape;
+        EXPECT_FLOAT_EQ(game().playSlotParent[0]->position().x, -c.column7) << shape << ": centred";
+        EXPECT_FLOAT_EQ(game().deckSlotParent->position().x, c.column7)
+            << shape << ": the stock over column 7";
+        EXPECT_FLOAT_EQ(game().playSlotParent[6]->scale().x, c.rate) << shape;
     }
-    // A tablet spreads the piles outwards and grows them.
-    const engine::Vec2 column7 = game().playSlotParent[6]->position();
-    EXPECT_FLOAT_EQ(column7.x, 300 * (0.75f / 0.5625f));
-    EXPECT_FLOAT_EQ(game().playSlotParent[6]->scale().x, 1.2f);
 }
 
 TEST_F(GameScreen, AResizeFitsTheTableAgain) {
