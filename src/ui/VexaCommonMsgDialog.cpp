@@ -13,10 +13,10 @@
 namespace ui {
 namespace {
 
-MsgBtnData Button(int32_t id, const char* text, const char* background, Callback callback) {
+MsgBtnData Button(int32_t id, std::string text, const char* background, Callback callback) {
     MsgBtnData data;
     data.id = id;
-    data.text = text;
+    data.text = std::move(text);
     data.bgColor = util::UIUtils::ColorWithHtmlStr(background);
     data.callback = std::move(callback);
     return data;
@@ -24,17 +24,24 @@ MsgBtnData Button(int32_t id, const char* text, const char* background, Callback
 
 }  // namespace
 
+MsgBtnData VexaCommonMsgDialog::ConfirmButton(int32_t id, std::string label, Callback confirm) {
+    return Button(id, std::move(label), "#51C5C1", std::move(confirm));
+}
+
+MsgBtnData VexaCommonMsgDialog::CancelButton(int32_t id, std::string label, Callback cancel) {
+    return Button(id, std::move(label), "#A9A9A9", std::move(cancel));
+}
+
 VexaCommonMsgDialog* VexaCommonMsgDialog::Show(const std::string& title, const std::string& content,
                                                Callback confirm, engine::Node* parent) {
-    return Show(title, content, {Button(1, "Ok", "#51C5C1", std::move(confirm))}, parent);
+    return Show(title, content, {ConfirmButton(1, "Ok", std::move(confirm))}, parent);
 }
 
 VexaCommonMsgDialog* VexaCommonMsgDialog::Show(const std::string& title, const std::string& content,
                                                Callback confirm, Callback cancel, engine::Node* parent) {
-    return Show(
-        title, content,
-        {Button(1, "Cancel", "#A9A9A9", std::move(cancel)), Button(2, "Ok", "#51C5C1", std::move(confirm))},
-        parent);
+    return Show(title, content,
+                {CancelButton(1, "Cancel", std::move(cancel)), ConfirmButton(2, "Ok", std::move(confirm))},
+                parent);
 }
 
 VexaCommonMsgDialog* VexaCommonMsgDialog::Show(const std::string& title, const std::string& content,

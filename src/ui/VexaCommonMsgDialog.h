@@ -29,6 +29,10 @@ public:
     std::vector<engine::Node*> buttons;
     std::vector<MsgBtnData> btnDataList;
 
+    // The two buttons of the shorter `Show`s, with a label of the caller's (a translation).
+    static MsgBtnData ConfirmButton(int32_t id, std::string label, Callback confirm);
+    static MsgBtnData CancelButton(int32_t id, std::string label, Callback cancel);
+
     // One "Ok" button (id 1) that runs `confirm`.
     static VexaCommonMsgDialog* Show(const std::string& title, const std::string& content, Callback confirm,
                                      engine::Node* parent);

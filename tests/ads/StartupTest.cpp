@@ -18,6 +18,8 @@
 #include "platform/adnet/AdNetClient.h"
 #include "platform/services/notifications/LocalNotifications.h"
 #include "remoteconfig/FirebaseRemoteConfig.h"
+#include "settings/DataSetting.h"
+#include "settings/Language.h"
 #include "ui/VexaCommonMsgDialog.h"
 
 using ads::AdLogicManager;
@@ -250,6 +252,24 @@ TEST_F(StartupTest, UpgradePromptByForceRedirect) {
         EXPECT_EQ(platform::UrlOpener::Recorded(),
                   c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
     }
+}
+
+TEST_F(StartupTest, TheUpgradePromptSpeaksThePlayersLanguage) {
+    settings::DataSetting::Instance()->SetLanguage(settings::Language::Russian);
+    StartAdConfig({{"app_opts", "force_redirect=2;redirect_url=https://store.example/new"}});
+    app->Step();
+    AdLogicManager::Instance()->ShowUpgradeDialog(canvas);
+    app->RunFor(0.5);
+    ui::VexaCommonMsgDialog* dialog = OpenMessageBox();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->uiTitle->text(), "Обновление");
+    EXPECT_EQ(dialog->uiContent->text(), "Доступна новая версия.\nОбновитесь прямо сейчас!");
+    ASSERT_EQ(dialog->buttons.size(), 2u);
+    const auto label = [](engine::Node* button) {
+        return button->FindDeep("textLabel")->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(label(dialog->buttons[0]), "Отмена");
+    EXPECT_EQ(label(dialog->buttons[1]), "ОК");
 }
 
 TEST_F(StartupTest, ItemFactoryAndAdBreak) {
