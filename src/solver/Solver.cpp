@@ -612,6 +612,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         turns.push_back({.kind = SearchKind::Complete, .provesLoss = true, .tableSlots = slots / 8});
     uint64_t spent = 0;
     bool decided = false;
+    bool droppedOut = false;
     for (uint64_t slice = kFirstRestartNodes, round = 0; !decided; slice *= 2, ++round) {
         if (spent >= limits.maxNodes || Clock::now() > deadline || cancelled(limits.cancel))
             break;
@@ -646,8 +647,26 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             // A restart that ends without a win leaves nothing for another order to find.
             turn.on = progress == Progress::Paused;
         }
-        if (!anyOn)
+        if (!anyOn) {
+            droppedOut = true;
             break;
+        }
+    }
+    // On some lost deals every search above drops out early (the relaxed game is won there, and
+    // the settled searches prove no loss): what is left of the budget goes to a complete search
+    // that settles nothing, which can prove the loss.
+    if (!decided && droppedOut && spent < limits.maxNodes && Clock::now() <= deadline &&
+        !cancelled(limits.cancel)) {
+        turns.clear();
+        Search last(drawCount, SearchKind::Complete, slots / 2, limits.cancel);
+        Progress progress = last.resume(initial, limits.maxNodes - spent, deadline);
+        spent += last.nodes();
+        if (progress == Progress::Won) {
+            result.verdict = Verdict::Won;
+            result.moves = expandSolution(position, last.path());
+        } else if (progress == Progress::Exhausted) {
+            result.verdict = Verdict::Lost;
+        }
     }
     result.nodes = spent;
     result.milliseconds = millisecondsSince(start);

@@ -1,5 +1,5 @@
-// Random deals (seed 7) whose verdicts the first exhaustive search, without paired moves or the
-// dead-end check, proved in both draw modes; every pruning added since must keep them.
+// Random deals (seed 7 unless noted) whose verdicts an exhaustive search, without paired
+// moves or the dead-end check, proved in both draw modes; every pruning added since must keep them.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -19,6 +19,8 @@ struct Known {
     std::string line;
     Verdict drawingThree;
     Verdict drawingOne;
+    // A lost deal whose relaxed game is won: another search has to prove the loss.
+    bool relaxedGameWon = false;
 };
 
 const Known kKnown[] = {
@@ -58,6 +60,12 @@ const Known kKnown[] = {
      "3-3 3-5 3-4 3-7 1-9|3-12 3-11 2-10 2-7 0-7 1-1 3-2 0-5 3-8 1-5 2-1 2-11 1-12 0-4 1-4 1-10 2-8 1-3 0-8 "
      "1-2 2-3 0-1 0-11 2-12",
      Verdict::Won, Verdict::Won},
+    // Seed 11: drawing three its relaxed game is won and every other search drops out within
+    // 70,000 nodes; only a complete search left to run proves the loss.
+    {"1-2|3-7 0-7|1-4 0-10 2-8|2-11 0-3 1-7 3-12|3-5 1-8 2-10 3-3 1-6|2-2 0-5 1-11 0-13 0-6 1-5|3-2 1-3 "
+     "1-1 3-11 1-13 1-10 1-12|2-6 2-1 3-9 0-4 0-11 3-8 0-9 0-2 3-10 2-3 2-7 2-5 3-4 3-13 2-12 0-8 1-9 3-6 "
+     "2-4 3-1 2-9 0-12 0-1 2-13",
+     Verdict::Lost, Verdict::Won, true},
 };
 
 // A ring of two columns: the seven of hearts lies over the four of hearts with both black eights
@@ -90,7 +98,8 @@ TEST(KnownVerdicts, RelaxedGameNeverLosesAWinnableDeal) {
             if (verdict == Verdict::Won) {
                 EXPECT_NE(relaxed.verdict, Verdict::Lost) << "draw " << draw << ": " << known.line;
             } else if (draw == 3) {
-                EXPECT_EQ(relaxed.verdict, Verdict::Lost) << known.line;
+                EXPECT_EQ(relaxed.verdict, known.relaxedGameWon ? Verdict::Unknown : Verdict::Lost)
+                    << known.line;
             }
         }
     }
