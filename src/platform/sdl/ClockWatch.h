@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <thread>
+#include <memory>
+
+#include "platform/sdl/FdWatch.h"
 
 namespace platform {
 
@@ -18,12 +20,11 @@ public:
 
 private:
     bool Arm() const;
-    void Run();
+    bool Heard();
 
     std::function<void()> onSet_;
     int timer_ = -1;
-    int stop_ = -1;
-    std::thread thread_;
+    std::unique_ptr<FdWatch> watch_;
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/sdl/QuitSignals.h"
 
 #include <SDL.h>
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -31,8 +30,7 @@ QuitSignals::QuitSignals() {
     if (gSignalled < 0) {
         gSignalled = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     }
-    stop_ = ::eventfd(0, EFD_CLOEXEC);
-    if (gSignalled < 0 || stop_ < 0) {
+    if (gSignalled < 0) {
         engine::LogWarning(std::string("quit signals are left to SDL: ") + std::strerror(errno));
         return;
     }
@@ -42,44 +40,24 @@ QuitSignals::QuitSignals() {
     action.sa_flags = SA_RESTART;
     installed_ = ::sigaction(SIGINT, &action, &previousInt_) == 0 &&
                  ::sigaction(SIGTERM, &action, &previousTerm_) == 0;
-    thread_ = std::thread([this] { Run(); });
+    watch_ = std::make_unique<FdWatch>(
+        gSignalled,
+        [] {
+            uint64_t count = 0;
+            if (::read(gSignalled, &count, sizeof count) > 0) {
+                SDL_Event e{};
+                e.type = SDL_QUIT;
+                SDL_PushEvent(&e);
+            }
+            return true;
+        },
+        "the quit signal");
 }
 
 QuitSignals::~QuitSignals() {
     if (installed_) {
         ::sigaction(SIGINT, &previousInt_, nullptr);
         ::sigaction(SIGTERM, &previousTerm_, nullptr);
-    }
-    if (thread_.joinable()) {
-        const uint64_t one = 1;
-        if (::write(stop_, &one, sizeof one) != static_cast<ssize_t>(sizeof one)) {
-            engine::LogWarning("the quit signal watch did not hear its stop");
-        }
-        thread_.join();
-    }
-    if (stop_ >= 0) {
-        ::close(stop_);
-    }
-}
-
-void QuitSignals::Run() {
-    for (;;) {
-        pollfd fds[2] = {{gSignalled, POLLIN, 0}, {stop_, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return;
-        }
-        if (fds[1].revents != 0) {
-            return;
-        }
-        uint64_t count = 0;
-        if (::read(gSignalled, &count, sizeof count) > 0) {
-            SDL_Event e{};
-            e.type = SDL_QUIT;
-            SDL_PushEvent(&e);
-        }
     }
 }
 

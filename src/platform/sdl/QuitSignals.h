@@ -1,7 +1,9 @@
 #pragma once
 
 #include <csignal>
-#include <thread>
+#include <memory>
+
+#include "platform/sdl/FdWatch.h"
 
 namespace platform {
 
@@ -17,13 +19,10 @@ public:
     QuitSignals& operator=(const QuitSignals&) = delete;
 
 private:
-    void Run();
-
-    int stop_ = -1;
     struct sigaction previousInt_ {};
     struct sigaction previousTerm_ {};
     bool installed_ = false;
-    std::thread thread_;
+    std::unique_ptr<FdWatch> watch_;
 };
 
 }  // namespace platform
