@@ -166,22 +166,7 @@ void Sunburst(cairo_t* cr, double w, double h, Rgba, Rgba accent) {
 void Hexagons(cairo_t* cr, double w, double h, Rgba, Rgba accent) {
     SetColor(cr, accent);
     cairo_set_line_width(cr, 1.1);
-    const double r = 5;
-    const double dx = r * std::sqrt(3.0);
-    int row = 0;
-    for (double y = 0; y < h + r * 2; y += r * 1.5, ++row) {
-        for (double x = (row % 2) * dx / 2; x < w + dx; x += dx) {
-            for (int k = 0; k < 6; ++k) {
-                const double a = M_PI / 3 * k + M_PI / 6;
-                if (k == 0) {
-                    cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-                } else {
-                    cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-                }
-            }
-            cairo_close_path(cr);
-        }
-    }
+    HexGridPath(cr, w, h, 5);
     cairo_stroke(cr);
 }
 

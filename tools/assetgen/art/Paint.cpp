@@ -220,6 +220,24 @@ void CentredText(cairo_t* cr, const std::string& text, double cx, double cy) {
     cairo_fill(cr);
 }
 
+void HexGridPath(cairo_t* cr, double w, double h, double r) {
+    const double dx = r * std::sqrt(3.0);
+    int row = 0;
+    for (double y = 0; y < h + r * 2; y += r * 1.5, ++row) {
+        for (double x = (row % 2) * dx / 2; x < w + dx; x += dx) {
+            for (int k = 0; k < 6; ++k) {
+                const double a = M_PI / 3 * k + M_PI / 6;
+                if (k == 0) {
+                    cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+                } else {
+                    cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+                }
+            }
+            cairo_close_path(cr);
+        }
+    }
+}
+
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     for (int i = 0; i < 10; ++i) {
         const double a = -M_PI / 2 + M_PI * i / 5;

@@ -52,6 +52,9 @@ void SetColor(cairo_t* cr, Rgba c);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A five-pointed star as the current path, point up.
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner);
+// Pointy-topped hexagons of radius `r` in staggered rows over w x h (and a row past each edge),
+// added to the current path.
+void HexGridPath(cairo_t* cr, double w, double h, double r);
 // A vertical gradient from `top` to `bottom` over y0..y1 as the current source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom);
 // Softens the picture's alpha with a box blur of the given radius, three passes (a shadow).

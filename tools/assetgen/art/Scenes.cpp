@@ -262,23 +262,8 @@ void PatternOver(Picture& p, uint32_t top, uint32_t bottom, void (*pattern)(cair
 }
 
 void HexLines(cairo_t* cr, int w, int h) {
-    const double r = 54;
-    const double dx = r * std::sqrt(3.0);
     cairo_set_line_width(cr, 2.5);
-    int row = 0;
-    for (double y = 0; y < h + r * 2; y += r * 1.5, ++row) {
-        for (double x = (row % 2) * dx / 2; x < w + dx; x += dx) {
-            for (int k = 0; k < 6; ++k) {
-                const double a = M_PI / 3 * k + M_PI / 6;
-                if (k == 0) {
-                    cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-                } else {
-                    cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-                }
-            }
-            cairo_close_path(cr);
-        }
-    }
+    HexGridPath(cr, w, h, 54);
     cairo_stroke(cr);
 }
 
