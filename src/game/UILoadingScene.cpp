@@ -11,6 +11,7 @@
 #include "game/UIGame.h"
 #include "rules/SolvableData.h"
 #include "settings/DataSetting.h"
+#include "theme/UISpritePool.h"
 
 namespace game {
 namespace {
@@ -97,6 +98,7 @@ engine::Task UILoadingScene::Sequence() {
     co_await engine::NextFrame();
     step = 12;
     ShowPercent(75);
+    theme::UISpritePool::Instance()->LoadThemePreviewImage();
     co_await engine::NextFrame();
     step = 13;
     ShowPercent(78);

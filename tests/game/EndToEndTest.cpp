@@ -10,6 +10,7 @@
 #include "solver/DealLine.h"
 #include "solver/GameTable.h"
 #include "solver/Solver.h"
+#include "theme/UISpritePool.h"
 
 namespace {
 
@@ -20,11 +21,13 @@ TEST_F(EndToEnd, TheLoadingScreenCountsUpFrameByFrameAndEndsOnTheGameScreen) {
     ASSERT_NE(loading, nullptr);
     std::vector<std::string> shown;
     std::vector<bool> gameExists;
+    std::vector<bool> previews;
     for (int frame = 1; frame <= 33; ++frame) {
         app->Step();
         ASSERT_EQ(loading->step, frame);
         shown.push_back(loading->textLoading->text());
         gameExists.push_back(control().uiGame != nullptr);
+        previews.push_back(!theme::UISpritePool::Instance()->GetThemePreview(1).empty());
     }
     const std::vector<std::string> expected = {"10%", "10%", "15%", "20%", "30%", "35%", "40%", "45%", "55%",
                                                "60%", "65%", "75%", "80%", "81%", "82%", "83%", "84%", "85%",
@@ -33,6 +36,8 @@ TEST_F(EndToEnd, TheLoadingScreenCountsUpFrameByFrameAndEndsOnTheGameScreen) {
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(gameExists[7]) << "no game screen before step 9";
     EXPECT_TRUE(gameExists[8]);
+    EXPECT_FALSE(previews[10]) << "the theme previews load at the 75 % step";
+    EXPECT_TRUE(previews.back());
     EXPECT_FALSE(loading->IsShow());
     EXPECT_TRUE(game().IsShow());
     EXPECT_TRUE(log.Contains("Load MainScene Complete!"));
