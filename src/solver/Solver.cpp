@@ -499,6 +499,7 @@ private:
 
 // One of the searches that take turns in `solve`.
 struct Turn {
+    const char* name;
     SearchKind kind;
     bool settles = false;          // see `Search::settle`: its wins count, its failures prove nothing
     bool restarts = false;         // a fresh search in a new order each round
@@ -585,6 +586,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     SolverState initial = stateOf(position);
     if (cannotBeWon(initial)) {
         result.verdict = Verdict::Lost;
+        result.decidedBy = "dead-end";
         result.milliseconds = millisecondsSince(start);
         return result;
     }
@@ -601,15 +603,28 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // `maxTableSlots`.
     const size_t slots = limits.maxTableSlots;
     std::vector<Turn> turns = {
-        {.kind = SearchKind::Focused, .restarts = true, .rounds = kEvenRounds, .tableSlots = slots / 16},
-        {.kind = SearchKind::Focused, .settles = true, .restarts = true, .tableSlots = slots / 16},
-        {.kind = SearchKind::Relaxed, .provesLoss = true, .laterSlices = 4, .tableSlots = slots / 4},
-        {.kind = SearchKind::Complete, .settles = true, .tableSlots = slots / 8},
+        {.name = "focused",
+         .kind = SearchKind::Focused,
+         .restarts = true,
+         .rounds = kEvenRounds,
+         .tableSlots = slots / 16},
+        {.name = "focused-settled",
+         .kind = SearchKind::Focused,
+         .settles = true,
+         .restarts = true,
+         .tableSlots = slots / 16},
+        {.name = "relaxed",
+         .kind = SearchKind::Relaxed,
+         .provesLoss = true,
+         .laterSlices = 4,
+         .tableSlots = slots / 4},
+        {.name = "complete-settled", .kind = SearchKind::Complete, .settles = true, .tableSlots = slots / 8},
     };
     // Drawing one the relaxed game is won on some lost deals, which only the complete search
     // proves; drawing three it never proved a loss the relaxed game had not.
     if (drawCount == 1)
-        turns.push_back({.kind = SearchKind::Complete, .provesLoss = true, .tableSlots = slots / 8});
+        turns.push_back(
+            {.name = "complete", .kind = SearchKind::Complete, .provesLoss = true, .tableSlots = slots / 8});
     uint64_t spent = 0;
     bool decided = false;
     bool droppedOut = false;
@@ -644,6 +659,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                 result.verdict = Verdict::Lost;
                 decided = true;
             }
+            if (decided)
+                result.decidedBy = turn.name;
             // A restart that ends without a win leaves nothing for another order to find.
             turn.on = progress == Progress::Paused;
         }
@@ -667,6 +684,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         } else if (progress == Progress::Exhausted) {
             result.verdict = Verdict::Lost;
         }
+        if (result.verdict != Verdict::Unknown)
+            result.decidedBy = "complete-last";
     }
     result.nodes = spent;
     result.milliseconds = millisecondsSince(start);

@@ -28,6 +28,9 @@ struct SolveResult {
     std::vector<GameMove> moves;  // the winning moves as the game plays them, when won
     uint64_t nodes = 0;
     double milliseconds = 0;
+    // The search that gave the verdict ("focused", "focused-settled", "relaxed",
+    // "complete-settled", "complete", "complete-last", "dead-end"), or "-" when unknown.
+    const char* decidedBy = "-";
 };
 
 // Decides a deal with every card known and unlimited passes through the stock.

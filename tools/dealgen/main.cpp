@@ -96,8 +96,8 @@ std::string string(const Options& options, const std::string& name) {
 }
 
 void printResult(const SolveResult& result, bool withMoves) {
-    std::printf("%s %zu %llu %.2f", toString(result.verdict), result.moves.size(),
-                static_cast<unsigned long long>(result.nodes), result.milliseconds);
+    std::printf("%s %zu %llu %.2f %s", toString(result.verdict), result.moves.size(),
+                static_cast<unsigned long long>(result.nodes), result.milliseconds, result.decidedBy);
     if (withMoves) {
         for (const GameMove& move : result.moves)
             std::printf(" %s", toString(move).c_str());
