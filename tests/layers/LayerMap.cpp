@@ -1,6 +1,7 @@
 #include "LayerMap.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -110,6 +111,108 @@ std::optional<std::string> FindCycle(const Libraries& libraries) {
         }
     }
     return cycle;
+}
+
+DocumentedGraph ParseDocumentedGraph(const std::string& architectureText) {
+    std::vector<std::vector<std::string>> blocks;
+    std::istringstream lines(
+        architectureText.substr(std::min(architectureText.find("## Layers"), architectureText.size())));
+    bool inBlock = false;
+    for (std::string line; (blocks.size() < 2 || inBlock) && std::getline(lines, line);) {
+        if (line.rfind("```", 0) == 0) {
+            if (!inBlock) {
+                blocks.emplace_back();
+            }
+            inBlock = !inBlock;
+        } else if (inBlock) {
+            blocks.back().push_back(line);
+        }
+    }
+    DocumentedGraph graph;
+    if (blocks.size() < 2) {
+        return graph;
+    }
+    const std::vector<std::string>& diagram = blocks[0];
+    for (size_t i = 0; i < diagram.size(); ++i) {
+        std::istringstream words(diagram[i]);
+        for (std::string name; words >> name;) {
+            graph.row["k_" + name] = static_cast<int>(diagram.size() - 1 - i);
+        }
+    }
+    Library* current = nullptr;
+    bool inUses = false;
+    for (const std::string& line : blocks[1]) {
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first)) {
+            continue;
+        }
+        if (!std::isspace(static_cast<unsigned char>(line[0]))) {
+            current = &graph.listed["k_" + first];
+            current->name = "k_" + first;
+            current->folder = first;
+            inUses = false;
+            continue;
+        }
+        if (!current || (first != "uses" && !inUses)) {
+            continue;
+        }
+        inUses = true;
+        std::vector<std::string> deps;
+        if (first != "uses") {
+            deps.push_back(first);
+        }
+        for (std::string dep; words >> dep;) {
+            deps.push_back(dep);
+        }
+        for (const std::string& dep : deps) {
+            if (dep != "nothing") {
+                current->deps.insert("k_" + dep);
+            }
+        }
+    }
+    return graph;
+}
+
+std::vector<std::string> CompareWithDocs(const Libraries& declared, const DocumentedGraph& documented) {
+    const auto join = [](const std::set<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) {
+            text += " " + name;
+        }
+        return text.empty() ? std::string(" nothing") : text;
+    };
+    std::vector<std::string> found;
+    for (const auto& [name, library] : declared) {
+        const auto listed = documented.listed.find(name);
+        if (listed == documented.listed.end()) {
+            found.push_back(name + " is not in the list of libraries");
+        } else if (listed->second.deps != library.deps) {
+            found.push_back(name + " uses" + join(library.deps) + ", the list says" +
+                            join(listed->second.deps));
+        }
+        const auto row = documented.row.find(name);
+        if (row == documented.row.end()) {
+            found.push_back(name + " is not in the diagram");
+            continue;
+        }
+        int expected = 0;
+        for (const std::string& dep : library.deps) {
+            if (const auto depRow = documented.row.find(dep); depRow != documented.row.end()) {
+                expected = std::max(expected, depRow->second + 1);
+            }
+        }
+        if (row->second != expected) {
+            found.push_back(name + " is drawn in row " + std::to_string(row->second) + " from the bottom, " +
+                            "one above the highest library it uses is row " + std::to_string(expected));
+        }
+    }
+    for (const auto& [name, library] : documented.listed) {
+        if (declared.count(name) == 0) {
+            found.push_back(name + " is listed but no klondike_library declares it");
+        }
+    }
+    return found;
 }
 
 }  // namespace layers

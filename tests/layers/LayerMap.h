@@ -39,4 +39,16 @@ std::vector<Violation> CheckIncludes(const Libraries& libraries, const std::file
 // A cycle of DEPS as "k_a -> k_b -> k_a", or nothing.
 std::optional<std::string> FindCycle(const Libraries& libraries);
 
+// The graph as the "## Layers" section of docs/architecture.md draws it: its first block is the
+// diagram (top row first), its second lists each library ("name  what it holds") with a line
+// "uses a b ..." (or "uses nothing") that may go on over further indented lines.
+struct DocumentedGraph {
+    std::map<std::string, int> row;  // k_name -> row of the diagram, counted from the bottom
+    Libraries listed;                // k_name -> the deps its "uses" line names
+};
+DocumentedGraph ParseDocumentedGraph(const std::string& architectureText);
+
+// Where the documented graph differs from the declared one, one line each.
+std::vector<std::string> CompareWithDocs(const Libraries& declared, const DocumentedGraph& documented);
+
 }  // namespace layers

@@ -32,6 +32,17 @@ TEST(LayerMapTest, TheLibrariesOfSrcFormNoCycle) {
     EXPECT_FALSE(cycle) << "cycle: " << cycle.value_or("");
 }
 
+TEST(LayerMapTest, TheArchitectureNotesDrawAndListTheDeclaredGraph) {
+    const layers::Libraries libraries = Declared();
+    ASSERT_GT(libraries.count("k_engine"), 0u);
+    const layers::DocumentedGraph documented = layers::ParseDocumentedGraph(
+        ReadFile(std::filesystem::path(KLONDIKE_SOURCE_DIR) / "docs" / "architecture.md"));
+    ASSERT_FALSE(documented.listed.empty()) << "no list of libraries read from docs/architecture.md";
+    for (const std::string& difference : layers::CompareWithDocs(libraries, documented)) {
+        ADD_FAILURE() << "docs/architecture.md: " << difference;
+    }
+}
+
 // The tools link the solver on their own, so it must not pull in the game or a platform.
 TEST(LayerMapTest, TheSolverUsesOnlyTheCardRules) {
     const layers::Libraries libraries = Declared();
