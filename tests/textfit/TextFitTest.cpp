@@ -18,7 +18,8 @@
 
 // Every text element of every template of the game, laid out on the 720x1280 reference screen
 // with the game's fonts in each of the eleven languages: it must fit its box (a text may shrink
-// only when its template gives it a minFontSize) and, when it is shown, stay on the screen.
+// only when its template gives it a minFontSize), stay on one line in a box too low for two, and,
+// when it is shown, stay on the screen.
 namespace {
 
 namespace fs = std::filesystem;
@@ -118,10 +119,16 @@ protected:
                 continue;
             }
             text.SetText(sample.text);
-            if (!text.Fits(measurer_)) {
-                const engine::Vec2 box = text.node()->Size();
+            const engine::Vec2 box = text.node()->Size();
+            const std::vector<engine::TextLine>& laidOut = text.Lines(measurer_);
+            // A box too low for two lines at the template's own size is made for one line (a
+            // title ribbon, a button, a badge): shrunk onto two it spills over the art around it.
+            const bool oneLineBox =
+                box.y + 0.5f < measurer_.LineHeight(text.fontSize()) * text.lineSpacing() + text.fontSize();
+            const bool wrapsInOneLineBox = laidOut.size() > 1 && oneLineBox;
+            if (!text.Fits(measurer_) || wrapsInOneLineBox) {
                 std::ostringstream lines;
-                for (const engine::TextLine& line : text.Lines(measurer_)) {
+                for (const engine::TextLine& line : laidOut) {
                     lines << "\n    [" << line.width << "x" << line.height
                           << (line.cutWord ? ", word cut" : "") << "]";
                     for (const auto& run : line.runs) {
@@ -129,9 +136,12 @@ protected:
                     }
                 }
                 ADD_FAILURE() << GetParam() << ": " << path << ": " << sample.where << ": \"" << sample.text
-                              << "\" does not fit " << box.x << "x" << box.y << " at size "
-                              << text.FittedFontSize(measurer_)
-                              << (text.minFontSize() > 0 ? " (its smallest)" : " (it may not shrink)")
+                              << "\" "
+                              << (wrapsInOneLineBox ? "wraps in a box made for one line " : "does not fit ")
+                              << box.x << "x" << box.y << " at size " << text.FittedFontSize(measurer_)
+                              << (wrapsInOneLineBox        ? " (give it \"wrap\": false)"
+                                  : text.minFontSize() > 0 ? " (its smallest)"
+                                                           : " (it may not shrink)")
                               << lines.str();
             }
         }
