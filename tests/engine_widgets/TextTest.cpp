@@ -68,6 +68,10 @@ TEST_F(TextTest, WrapsAtSpacesBetweenIdeographsAndInsideOverlongWords) {
         {"abcdefgh", 33, {"abc", "def", "gh"}},
         {"a\n\nb", 100, {"a", "", "b"}},
         {"你好世界", 22, {"你好", "世界"}},
+        // A stop or a closing bracket never begins a line, an opening one never ends it.
+        {"今日は。明日", 33, {"今日", "は。明", "日"}},
+        {"今日「明日」", 33, {"今日", "「明", "日」"}},
+        {"デイリー", 33, {"デイ", "リー"}},
         {"ab<color=#FF0000>cd</color> ef", 44, {"abcd", "ef"}},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/TextLayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -47,6 +48,26 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+// Marks that may not begin a line (closing brackets, stops, small kana, the prolonged sound
+// mark) and brackets that may not end one: they stay with the character beside them.
+bool NoBreakBefore(char32_t c) {
+    static constexpr char32_t kMarks[] = {
+        U')',      U']',      U'}',      U',',      U'.',      U'!',      U'?',      U':',      U';',
+        U'%',      U'\u2026', U'\u3001', U'\u3002', U'\u3005', U'\u3009', U'\u300B', U'\u300D', U'\u300F',
+        U'\u3011', U'\u3015', U'\u301C', U'\u3041', U'\u3043', U'\u3045', U'\u3047', U'\u3049', U'\u3063',
+        U'\u3083', U'\u3085', U'\u3087', U'\u308E', U'\u30A1', U'\u30A3', U'\u30A5', U'\u30A7', U'\u30A9',
+        U'\u30C3', U'\u30E3', U'\u30E5', U'\u30E7', U'\u30EE', U'\u30F5', U'\u30F6', U'\u30FB', U'\u30FC',
+        U'\uFF01', U'\uFF09', U'\uFF0C', U'\uFF0E', U'\uFF1A', U'\uFF1B', U'\uFF1F', U'\uFF3D', U'\uFF5D'};
+    return std::find(std::begin(kMarks), std::end(kMarks), c) != std::end(kMarks);
+}
+
+bool NoBreakAfter(char32_t c) {
+    static constexpr char32_t kBrackets[] = {U'(',      U'[',      U'{',      U'\u3008',
+                                             U'\u300A', U'\u300C', U'\u300E', U'\u3010',
+                                             U'\u3014', U'\uFF08', U'\uFF3B', U'\uFF5B'};
+    return std::find(std::begin(kBrackets), std::end(kBrackets), c) != std::end(kBrackets);
+}
+
 std::vector<Char> Split(const std::vector<TextRun>& runs) {
     std::vector<Char> chars;
     for (size_t r = 0; r < runs.size(); ++r) {
@@ -86,12 +107,7 @@ public:
                 }
                 ++i;
             } else {
-                size_t end = i + 1;
-                if (c.kind != CharKind::Ideograph) {
-                    while (end < chars.size() && chars[end].kind == CharKind::Other) {
-                        ++end;
-                    }
-                }
+                const size_t end = WordEnd(chars, i);
                 AddWord(chars, i, end);
                 i = end;
             }
@@ -102,6 +118,31 @@ public:
 
 private:
     using CharIt = std::vector<Char>::const_iterator;
+
+    // The end of the unit that starts at `i` and is never split between lines: a run of letters,
+    // or one ideograph, with the marks that may not begin a line after it and the character
+    // after an opening bracket.
+    static size_t WordEnd(const std::vector<Char>& chars, size_t i) {
+        const auto visible = [&chars](size_t k) {
+            return k < chars.size() &&
+                   (chars[k].kind == CharKind::Other || chars[k].kind == CharKind::Ideograph);
+        };
+        size_t end = i + 1;
+        if (chars[i].kind != CharKind::Ideograph) {
+            while (end < chars.size() && chars[end].kind == CharKind::Other) {
+                ++end;
+            }
+        }
+        for (;;) {
+            if (visible(end) && NoBreakBefore(Decode(chars[end].bytes))) {
+                ++end;
+            } else if (visible(end) && NoBreakAfter(Decode(chars[end - 1].bytes))) {
+                end = WordEnd(chars, end);
+            } else {
+                return end;
+            }
+        }
+    }
 
     float Width(CharIt begin, CharIt end) const {
         float w = 0;
