@@ -2,7 +2,6 @@
 
 #include "ads/SelfAdInterstitial.h"
 #include "ads/SelfAdQuitDialog.h"
-#include "ads/UIGiftIcon.h"
 #include "ads/VexaAdBreak.h"
 #include "ads/VexaQuitWindow.h"
 #include "engine/template/ComponentFactory.h"
@@ -14,7 +13,6 @@ void RegisterAdViews() {
     engine::RegisterComponent<SelfAdQuitDialog>("SelfAdQuitDialog");
     engine::RegisterComponent<VexaQuitWindow>("VexaQuitWindow");
     engine::RegisterComponent<VexaAdBreak>("VexaAdBreak");
-    engine::RegisterComponent<UIGiftIcon>("UIGiftIcon");
 }
 
 }  // namespace ads

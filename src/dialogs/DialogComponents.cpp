@@ -1,5 +1,6 @@
 #include "dialogs/DialogComponents.h"
 
+#include "ads/UIGiftIcon.h"
 #include "dialogs/PulseAnimation.h"
 #include "dialogs/UITipGame.h"
 #include "dialogs/UITipGetGift.h"
@@ -21,6 +22,8 @@ void RegisterDialogComponents() {
     engine::RegisterComponent<UITipGetGift>("UITipGetGift");
     engine::RegisterComponent<PulseAnimation>("PulseAnimation");
     engine::RegisterComponent<WinParticles>("WinParticles");
+    // The win dialog's promotion icon: the dialog can open before the ad start-up has run.
+    engine::RegisterComponent<ads::UIGiftIcon>("UIGiftIcon");
 }
 
 }  // namespace dialogs

@@ -5,12 +5,16 @@
 #include <string>
 
 #include "DialogFlow.h"
+#include "app/Components.h"
 #include "data/DataGameUser.h"
 #include "data/DataStatistics.h"
 #include "dialogs/UITipWin.h"
+#include "engine/template/Template.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/GameNumbers.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -252,6 +256,20 @@ TEST_P(DailyWinTest, PlayAndCloseReturnToTheDailyCalendar) {
     EXPECT_FALSE(game().isPlayingGame);
     EXPECT_EQ(AdOverlay(), nullptr);
     EXPECT_TRUE(Shown("UITipDaily"));
+}
+
+// Made from its template before the ad start-up has run (a win can come first), the dialog
+// still has its promotion icon.
+class WinTemplateTest : public TestEnv {};
+
+TEST_F(WinTemplateTest, TheGiftIconComesWithTheDialogBeforeAnyAdvertStarts) {
+    platform::HeadlessApp headless{{720, 1280}};
+    app::RegisterComponents();
+    engine::Node* root = engine::Instantiate("Prefabs/UITipWin", headless.engine().CreateLayer("canvas", 0));
+    ASSERT_NE(root, nullptr);
+    const auto* win = root->GetComponent<UITipWin>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_NE(win->uiGiftIcon, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DailyWinTest, testing::Values("mBtnPlay", "mBtnClose"),
