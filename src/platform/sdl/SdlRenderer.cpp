@@ -18,6 +18,23 @@ SDL_Color ToSdl(engine::Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+// Whether every pixel of an ARGB picture has full alpha.
+bool Opaque(SDL_Surface* pixels) {
+    if (pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 engine::Vec2 Unit(engine::Vec2 v, engine::Vec2 otherwise) {
     const float length = v.Length();
     return length > 1e-4f ? v / length : otherwise;
@@ -211,8 +228,12 @@ void SdlRenderer::DrawPicture(const engine::DrawCommand& cmd) {
         return;
     }
     const PictureKey key = KeyFor(cmd, *source, upright, w, h);
-    if (SDL_Texture* texture = Picture(key, std::move(decoded))) {
-        Quad(c, cmd.color, texture, cmd.uv);
+    if (const PictureTexture* entry = Picture(key, std::move(decoded))) {
+        // A full-screen background is most of a frame's pixels: copied it costs a fraction of
+        // blending it.
+        const bool copy = entry->opaque && Channel(cmd.color.a) == 255;
+        SDL_SetTextureBlendMode(entry->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        Quad(c, cmd.color, entry->texture, cmd.uv);
     }
 }
 
@@ -244,11 +265,11 @@ SdlRenderer::PictureKey SdlRenderer::KeyFor(const engine::DrawCommand& cmd, Pict
     return key;
 }
 
-SDL_Texture* SdlRenderer::Picture(const PictureKey& key, SurfacePtr decoded) {
+const SdlRenderer::PictureTexture* SdlRenderer::Picture(const PictureKey& key, SurfacePtr decoded) {
     if (auto it = textures_.find(key); it != textures_.end()) {
         textureOrder_.splice(textureOrder_.begin(), textureOrder_, it->second.order);
         it->second.lastDrawn = draws_;
-        return it->second.texture;
+        return &it->second;
     }
     const SurfacePtr source = decoded ? std::move(decoded) : pictures_.Get(key.name);
     if (!source) {
@@ -271,9 +292,10 @@ SDL_Texture* SdlRenderer::Picture(const PictureKey& key, SurfacePtr decoded) {
         textureOrder_.pop_back();
     }
     textureOrder_.push_front(key);
-    textures_[key] = {texture, bytes, draws_, textureOrder_.begin()};
+    const PictureTexture& entry =
+        textures_[key] = {texture, bytes, draws_, textureOrder_.begin(), Opaque(pixels)};
     textureBytes_ += bytes;
-    return texture;
+    return &entry;
 }
 
 const SdlRenderer::TextTexture* SdlRenderer::Text(const std::string& text, int pixels) {

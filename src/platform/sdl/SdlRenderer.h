@@ -73,6 +73,8 @@ private:
         size_t bytes = 0;
         long lastDrawn = 0;
         std::list<PictureKey>::iterator order;
+        // Every pixel fully covers: drawn without a tint's fade, it is copied, not blended.
+        bool opaque = false;
     };
 
     void DrawOne(const engine::DrawCommand& cmd);
@@ -86,7 +88,7 @@ private:
     void DrawText(const engine::DrawCommand& cmd);
     void Clip(const engine::DrawCommand& cmd);
     void Quad(const engine::Vec2 (&corners)[4], engine::Color color, SDL_Texture* texture, engine::Rect uv);
-    SDL_Texture* Picture(const PictureKey& key, SurfacePtr decoded);
+    const PictureTexture* Picture(const PictureKey& key, SurfacePtr decoded);
     const TextTexture* Text(const std::string& text, int pixels);
     void ReleaseUnused();
 

@@ -203,16 +203,29 @@ void WriteCourts(const std::filesystem::path& ui, const FaceStyle& style, const 
     }
 }
 
-// A soft shadow a little larger than the card (6 units each side), darker below it.
+// A soft shadow a little larger than the card (6 units each side), darker below it. The table's
+// cards take a copy without the part their own paper covers: every shadow pixel is blended, and
+// the shadows were half the cost of drawing a full table.
 void WriteCardShadow(const std::filesystem::path& ui) {
     const int margin = Px(6);
+    const double radius = 7 * kCardScale;
     Picture p(Px(kCardW) + 2 * margin, Px(kCardH) + 2 * margin);
     cairo_t* cr = p.cr();
-    RoundedRect(cr, margin + 1, margin + 3, Px(kCardW) - 2, Px(kCardH) - 2, 7 * kCardScale);
+    RoundedRect(cr, margin + 1, margin + 3, Px(kCardW) - 2, Px(kCardH) - 2, radius);
     SetColor(cr, {0, 0, 0, 0.4});
     cairo_fill(cr);
     BlurAlpha(p.surface(), 4);
     p.SavePng(ui / "card_shadow.png");
+
+    // The layouts put the shadow 1.5 units below the card; the hole keeps 2 units inside the
+    // paper, so that resampling never brings its edge out from under it.
+    const double inset = Px(2);
+    const double cardTop = margin - Px(1.5);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    RoundedRect(cr, margin + inset, cardTop + inset, Px(kCardW) - 2 * inset, Px(kCardH) - 2 * inset,
+                radius - inset);
+    cairo_fill(cr);
+    p.SavePng(ui / "card_shadow_edge.png");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ json SuitObject(const FaceStyle& style, Suit suit, int court) {
 
 // A soft shadow under the card, then the card's paper; the root itself draws nothing.
 json Shadow() {
-    return Picture("Shadow", "card_shadow", {0, -1.5, kCardW + 12, kCardH + 12});
+    return Picture("Shadow", "card_shadow_edge", {0, -1.5, kCardW + 12, kCardH + 12});
 }
 
 json CardFront(const FaceStyle& style) {
@@ -63,13 +63,9 @@ json CardFront(const FaceStyle& style) {
             }
         }
     }
-    return {
-        {"name", "CardFront_" + TwoDigits(style.index)},
-        {"rect", {{"size", {kCardW, kCardH}}}},
-        {"components",
-         json::array(
-             {{{"type", "Image"}, {"sprite", "UI/" + CardFaceName(style.index)}, {"raycastTarget", false}}})},
-        {"children", children}};
+    return {{"name", "CardFront_" + TwoDigits(style.index)},
+            {"rect", {{"size", {kCardW, kCardH}}}},
+            {"children", children}};
 }
 
 json CardBack(int back) {
