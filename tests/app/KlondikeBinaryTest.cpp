@@ -142,6 +142,34 @@ TEST_F(KlondikeBinary, TheSeedMakesARunRepeatable) {
     EXPECT_FALSE(texts(8, "c") == first);
 }
 
+// A headless game's wall clock runs with its virtual clock: the analytics stamp the end of a demo
+// game as long after the start as the game took on the table's clock, however fast the run went.
+TEST_F(KlondikeBinary, AHeadlessRunStampsItsEventsOnTheVirtualClock) {
+    ASSERT_EQ(Run("", "--headless --autoplay 1 --seed 7 " + Persistent()), 0) << stderrText;
+    std::ifstream out(File("stdout.txt"));
+    std::stringstream demo;
+    demo << out.rdbuf();
+    const std::string game = demo.str().substr(0, demo.str().find('\n'));
+    const size_t at = game.find("time ");
+    ASSERT_NE(at, std::string::npos) << demo.str();
+    const int played = std::stoi(game.substr(at + 5, 2)) * 60 + std::stoi(game.substr(at + 8, 2));
+    ASSERT_GT(played, 10) << game;
+
+    std::ifstream lines(File("persistent/analytics/gameanalytics.jsonl"));
+    long long started = 0;
+    long long completed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.value("type", "") == "init") {
+            started = event.value("time", 0LL);
+        } else if (event.value("id", "") == "Level_Complete") {
+            completed = event.value("time", 0LL);
+        }
+    }
+    ASSERT_TRUE(started > 0 && completed > 0) << "no start or no completed level in the analytics";
+    EXPECT_GE(completed - started, played) << game;
+}
+
 TEST_F(KlondikeBinary, ScreenshotThatCannotBeWrittenFails) {
     EXPECT_EQ(Run("", "--headless --frames 1 --screenshot no/such/folder/x.png " + Persistent()), 1);
     EXPECT_NE(stderrText.find("screenshot"), std::string::npos);
