@@ -82,11 +82,14 @@ protected:
             app->Step();
         }
         ASSERT_TRUE(control().uiGame && game().isLogined) << "the loading screen reached the game";
-        // The deal lists are read by a worker thread; the first deal of a run waits for them.
-        for (int i = 0; i < 2000 && !rules::SolvableData::Instance()->loaded; ++i) {
+        // The deal lists are read by a worker thread; the first deal of a run waits for them
+        // (asserted within ten seconds of real time, however loaded the machine).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!rules::SolvableData::Instance()->loaded && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             app->Step();
         }
+        ASSERT_TRUE(rules::SolvableData::Instance()->loaded) << "the deal files did not load";
         app->StepFrames(2);
     }
 
