@@ -62,13 +62,11 @@ void AdAdmob::SetMute() {
 
 void AdAdmob::RetryLater(Work request) {
     std::weak_ptr<AdBase> weak = Weak();
-    if (AdSdk* sdk = AdSdk::Instance()) {
-        sdk->DelayCallback(GetRetryInterval(), [weak, request] {
-            if (std::shared_ptr<AdBase> live = weak.lock()) {
-                request(static_cast<AdAdmob&>(*live));
-            }
-        });
-    }
+    AdSdk::Instance()->DelayCallback(GetRetryInterval(), [weak, request] {
+        if (std::shared_ptr<AdBase> live = weak.lock()) {
+            request(static_cast<AdAdmob&>(*live));
+        }
+    });
 }
 
 void AdAdmob::LoadLatest(adnet::Format format, const std::string& unit, int AdAdmob::*requests,

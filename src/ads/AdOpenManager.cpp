@@ -22,11 +22,7 @@ constexpr double kResumeAllowedAgainSeconds = 3;
 
 // Runs `work` on the main loop with the live manager.
 void OnMainLoop(std::function<void(AdOpenManager&)> work) {
-    AdSdk::RunOnMainLoop([work = std::move(work)] {
-        if (AdOpenManager* manager = AdOpenManager::Instance()) {
-            work(*manager);
-        }
-    });
+    AdSdk::RunOnMainLoop([work = std::move(work)] { work(*AdOpenManager::Instance()); });
 }
 
 }  // namespace
@@ -36,9 +32,7 @@ void AdOpenManager::Debug(const std::string& text) {
 }
 
 void AdOpenManager::Report(const std::string& action) {
-    if (analytics::AnalyticsManager* manager = analytics::AnalyticsManager::Instance()) {
-        manager->OnEvent("ADOpen:" + action + ":admob");
-    }
+    analytics::AnalyticsManager::Instance()->OnEvent("ADOpen:" + action + ":admob");
 }
 
 void AdOpenManager::Init() {
@@ -48,9 +42,7 @@ void AdOpenManager::Init() {
     if (engine::Engine* running = engine::Engine::Current()) {
         running->bus().AddListener(AdMessages::MESSAGE_ADSDK_EVENT,
                                    std::function<void(std::string, AdEvent)>([](std::string, AdEvent event) {
-                                       if (AdOpenManager* manager = AdOpenManager::Instance()) {
-                                           manager->OnAdSdkEvent(event);
-                                       }
+                                       AdOpenManager::Instance()->OnAdSdkEvent(event);
                                    }));
     }
     ready = true;
@@ -86,13 +78,7 @@ void AdOpenManager::OnInitOpenAd() {
         Debug("adUnitId is empty!");
         return;
     }
-    if (AdSdk* sdk = AdSdk::Instance()) {
-        sdk->adOpenShowCallback = [] {
-            if (AdOpenManager* manager = AdOpenManager::Instance()) {
-                manager->AdOpenShowCallback();
-            }
-        };
-    }
+    AdSdk::Instance()->adOpenShowCallback = [] { AdOpenManager::Instance()->AdOpenShowCallback(); };
     LoadAd();
 }
 
@@ -120,8 +106,7 @@ void AdOpenManager::ReLoadAd() {
 }
 
 void AdOpenManager::AdOpenShowCallback() {
-    const AdSdk* sdk = AdSdk::Instance();
-    if (AdConfig::Instance()->adAfterRate && !(sdk && sdk->UserRated())) {
+    if (AdConfig::Instance()->adAfterRate && !AdSdk::Instance()->UserRated()) {
         return;
     }
     node()->StartTask(ShowTask(showAdDelay));
@@ -130,9 +115,7 @@ void AdOpenManager::AdOpenShowCallback() {
 engine::Task AdOpenManager::ShowTask(double delay) {
     // The ad-break screen, obtained on first use.
     if (!adBreak) {
-        if (AdSdk* sdk = AdSdk::Instance()) {
-            adBreak = sdk->AdBreakItem();
-        }
+        adBreak = AdSdk::Instance()->AdBreakItem();
     }
     if (adBreak) {
         adBreak->SetActive(true);
@@ -155,9 +138,7 @@ void AdOpenManager::ShowAdIfAvailable() {
     }
     AttachListener(*ad);
     Debug("Show");
-    if (AdSdk* sdk = AdSdk::Instance()) {
-        sdk->SetShowResumeAdState(false);
-    }
+    AdSdk::Instance()->SetShowResumeAdState(false);
     ad->Show();
 }
 
@@ -213,13 +194,8 @@ void AdOpenManager::OnClosed() {
     ad.reset();
     isShowingAd = false;
     // Returning from the app-open advert itself must not count as a return from the background.
-    if (AdSdk* sdk = AdSdk::Instance()) {
-        sdk->DelayCallback(kResumeAllowedAgainSeconds, [] {
-            if (AdSdk* later = AdSdk::Instance()) {
-                later->SetShowResumeAdState(true);
-            }
-        });
-    }
+    AdSdk::Instance()->DelayCallback(kResumeAllowedAgainSeconds,
+                                     [] { AdSdk::Instance()->SetShowResumeAdState(true); });
     LoadAd();
 }
 

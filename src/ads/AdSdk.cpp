@@ -230,11 +230,7 @@ void AdSdk::DelayCallback(double delay, Callback callback) {
 
 void AdSdk::OnAdEvent(AdBase* item, AdEvent event) {
     std::weak_ptr<AdBase> weak = item ? item->weak_from_this() : std::weak_ptr<AdBase>();
-    RunOnMainLoop([weak, event] {
-        if (AdSdk* sdk = AdSdk::Instance()) {
-            sdk->FireEvent(weak, event);
-        }
-    });
+    RunOnMainLoop([weak, event] { AdSdk::Instance()->FireEvent(weak, event); });
 }
 
 void AdSdk::RunOnMainLoop(Callback action) {

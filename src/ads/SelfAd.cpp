@@ -107,9 +107,8 @@ void SelfAd::Init(const std::string& confUrl, const std::string& iconUrl, const 
     mPicUrl = picUrl.empty() ? server + kPicPath : picUrl;
     AssetDownloader::Instance()->DownloadContent(mConfUrl, 0, kListRetries, [](const std::string& content) {
         Debug("AdSdk selfad DownloadContent content: " + engine::QuotedPrefix(content));
-        if (SelfAd* self = SelfAd::Instance()) {
-            self->node()->StartTask(self->ParseList(content));
-        }
+        SelfAd* self = SelfAd::Instance();
+        self->node()->StartTask(self->ParseList(content));
     });
 }
 

@@ -85,9 +85,8 @@ int Finish(engine::Engine& engine, const AppOptions& o) {
 // The device language goes to the localisation package before the settings start; the settings
 // follow it on the first start only.
 void HandOverLanguage(const AppOptions& o) {
-    if (auto* package = settings::LocalizationPackage::Instance()) {
-        package->SetCurrentLanguageCode(o.lang.empty() ? DeviceLanguageCode() : o.lang);
-    }
+    settings::LocalizationPackage::Instance()->SetCurrentLanguageCode(o.lang.empty() ? DeviceLanguageCode()
+                                                                                     : o.lang);
 }
 
 std::unique_ptr<platform::SqliteStore> OpenStore() {

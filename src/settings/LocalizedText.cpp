@@ -29,10 +29,9 @@ void LocalizedText::Load(const nlohmann::json& f) {
 
 void LocalizedText::Awake() {
     text_ = node()->GetComponent<engine::Text>();
-    if (LocalizationPackage* package = LocalizationPackage::Instance()) {
-        package_ = package->node()->GetRef();
-        listener_ = package->AddListener([this](const std::string&) { Refresh(); });
-    }
+    LocalizationPackage* package = LocalizationPackage::Instance();
+    package_ = package->node()->GetRef();
+    listener_ = package->AddListener([this](const std::string&) { Refresh(); });
     Refresh();
 }
 

@@ -29,9 +29,6 @@ void UIBackdrop::Awake() {
 void UIBackdrop::Start() {
     util::VexaLog::Debug("UIBackdrop Start:" + bgId);
     ResourceLoader* loader = ResourceLoader::Instance();
-    if (!loader) {
-        return;
-    }
     // The request runs on the loader; a background destroyed before it completes takes nothing.
     engine::Node::Ref self = node()->GetRef();
     loader->LoadTexture("bg/" + bgId, [this, self](Texture texture) {
