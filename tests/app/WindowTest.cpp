@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -77,16 +78,18 @@ protected:
         return ":" + digits;
     }
 
-    // Starts the game on the display with its timings in a file; the game quits when it is sent
-    // SIGTERM (the window system's quit) or after a minute.
+    // Starts the game on the display with its timings in a file and its errors in another; the
+    // game quits when it is sent SIGTERM (the window system's quit) or after a minute.
     void StartGame(const std::string& display) {
         game_ = ::fork();
         if (game_ == 0) {
             std::FILE* out = std::fopen(File("timings.txt").c_str(), "w");
-            if (!out) {
+            std::FILE* errors = std::fopen(File("errors.txt").c_str(), "w");
+            if (!out || !errors) {
                 ::_exit(127);
             }
             ::dup2(::fileno(out), STDOUT_FILENO);
+            ::dup2(::fileno(errors), STDERR_FILENO);
             ::setenv("DISPLAY", display.c_str(), 1);
             ::unsetenv("SDL_VIDEODRIVER");
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -118,6 +121,30 @@ protected:
         return false;
     }
 
+    // Waits, up to `seconds`, for the game to end; its exit status, or -1 while it still runs.
+    int WaitForExit(int seconds) {
+        for (int tick = 0; tick < seconds * 20; ++tick) {
+            int status = 0;
+            if (::waitpid(game_, &status, WNOHANG) == game_) {
+                game_ = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+    std::string Errors() {
+        std::ifstream in(File("errors.txt"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The id of the game's window, "" when none shows.
+    std::string FindWindow(const std::string& display) {
+        const std::string window = XDoTool(display, "search --sync --name \"Klondike Solitaire\"");
+        return window.substr(0, window.find('\n'));
+    }
+
     // Runs xdotool on the display; its standard output.
     static std::string XDoTool(const std::string& display, const std::string& args) {
         const std::string command = "DISPLAY=" + display + " timeout 10 xdotool " + args + " 2>/dev/null";
@@ -138,8 +165,7 @@ TEST_F(WindowTest, TheWindowDrawsTheTableAndAClickOnTheStockDrawsACard) {
     const std::string display = StartDisplay();
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
     StartGame(display);
-    std::string window = XDoTool(display, "search --sync --name \"Klondike Solitaire\"");
-    window = window.substr(0, window.find('\n'));
+    const std::string window = FindWindow(display);
     ASSERT_FALSE(window.empty()) << "no window titled Klondike Solitaire";
     EXPECT_NE(XDoTool(display, "getwindowgeometry " + window).find("540x960"), std::string::npos);
     // Layout units (720 wide) to window pixels (540 wide).
@@ -172,6 +198,23 @@ TEST_F(WindowTest, TheWindowDrawsTheTableAndAClickOnTheStockDrawsACard) {
     EXPECT_EQ(saved->savedCardListUC[1].size(), 1u) << "one card drawn onto the waste";
     EXPECT_EQ(saved->otherStatus[0], 1);
     EXPECT_TRUE(std::filesystem::file_size(File("window.png")) > 10000) << "the last frame shows a table";
+}
+
+// With no window manager to ask the game first, another client may destroy the window outright
+// (`xdotool windowclose`, `xkill -id`): the game ends as if it had been closed, without the X
+// library's "BadWindow" error and its exit status 1.
+TEST_F(WindowTest, AWindowDestroyedByAnotherClientEndsTheGameCleanly) {
+    const std::string display = StartDisplay();
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    StartGame(display);
+    const std::string window = FindWindow(display);
+    ASSERT_FALSE(window.empty()) << "no window titled Klondike Solitaire";
+    ASSERT_TRUE(WaitForTiming("game-frame"));
+    XDoTool(display, "windowclose " + window);
+    const int status = WaitForExit(30);
+    ASSERT_NE(status, -1) << "the game went on without its window";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Errors().find("X Error"), std::string::npos) << Errors();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 namespace platform {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options, std::string& error) {
+    auto windowGone = std::make_unique<WindowGoneWatch>();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -69,7 +70,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options, s
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, renderer, options));
+    windowGone->Watch(window);
+    auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(window, renderer, options));
+    platform->windowGone_ = std::move(windowGone);
+    return platform;
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
@@ -100,6 +104,7 @@ SdlPlatform::~SdlPlatform() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    windowGone_.reset();
 }
 
 double SdlPlatform::Now() {

@@ -13,6 +13,7 @@
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/QuitSignals.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/WindowGoneWatch.h"
 
 namespace platform {
 
@@ -85,6 +86,7 @@ private:
     Uint32 wakeEvent_;
     std::unique_ptr<ClockWatch> clockWatch_;
     std::unique_ptr<QuitSignals> quitSignals_;
+    std::unique_ptr<WindowGoneWatch> windowGone_;
 };
 
 }  // namespace platform
