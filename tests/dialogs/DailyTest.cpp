@@ -182,6 +182,7 @@ TEST_F(DailyTest, OnlyOpenAndFinishedDaysTakeATap) {
     EXPECT_EQ(SelectedCell(), 14);
     TapOn(Cell(12)->node());  // 10 May, open
     EXPECT_EQ(SelectedCell(), 12);
+    EXPECT_EQ(DayPicture(14), "UI/day_today") << "today stays marked while another day is selected";
     EXPECT_EQ(PlayCaption(), "Play");
     EXPECT_TRUE(calendar->mUnSolved->activeSelf());
     TapOn(Cell(5)->node());  // 3 May, finished

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "daily/CalendarDate.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/template/Template.h"
@@ -45,6 +46,7 @@ UIDailyItem* UIDailyItem::Create(engine::Node* parent, std::function<void(UIDail
 
 void UIDailyItem::Load(const nlohmann::json& fields) {
     finishedSprite = fields.value("finishedSprite", finishedSprite);
+    todaySprite = fields.value("todaySprite", todaySprite);
 }
 
 void UIDailyItem::Awake() {
@@ -89,8 +91,17 @@ void UIDailyItem::UpdateState(const std::optional<daily::DataDayState>& datadays
 
 void UIDailyItem::ShowMedal(bool shown) {
     medal->SetActive(shown);
-    if (openPicture_ && !finishedSprite.empty()) {
-        openPicture_->SetSprite(shown ? finishedSprite : openSprite_);
+    if (!openPicture_) {
+        return;
+    }
+    const bool today =
+        dayState && daily::CalendarDate{dayState->year, dayState->month, dayState->day} == daily::Today();
+    if (shown && !finishedSprite.empty()) {
+        openPicture_->SetSprite(finishedSprite);
+    } else if (today && !todaySprite.empty()) {
+        openPicture_->SetSprite(todaySprite);
+    } else {
+        openPicture_->SetSprite(openSprite_);
     }
 }
 

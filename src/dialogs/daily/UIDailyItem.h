@@ -41,6 +41,9 @@ public:
     std::optional<daily::DataDayState> dayState;
     // The picture of a day with its medal, in place of the open day's own (none: the same).
     std::string finishedSprite;
+    // The picture of today while it is open, so that it stays marked while another day is
+    // selected (none: the open day's own).
+    std::string todaySprite;
 
     // A new cell under `parent`, showing nothing yet; a tap calls `cbclick` with the cell.
     static UIDailyItem* Create(engine::Node* parent, std::function<void(UIDailyItem*)> cbclick);
@@ -55,7 +58,7 @@ public:
     void Awake() override;
 
 private:
-    // The open day's picture shows whether its medal is shown.
+    // The open day's picture shows whether its medal is shown, and otherwise whether it is today.
     void ShowMedal(bool shown);
 
     engine::Button* button_ = nullptr;
