@@ -61,6 +61,19 @@ TEST_F(PickersInGame, ADayPlayedFromTheCalendarDealsThatDayAndItsWinGivesTheDayI
     EXPECT_FALSE(calendar->IsShow());
     EXPECT_EQ(control().gameMode, rules::GameMode::daily);
     EXPECT_EQ(Text("textModeName"), "Daily");
+    // A language chosen during the daily game re-titles its mode at once, not as the classic game.
+    control().ShowTipOption(true);
+    control().ShowTipLanguage(true);
+    app->RunFor(0.6);
+    ui::VexaView* language = control().GetDialog("UITipLanguage");
+    ASSERT_NE(language, nullptr);
+    Tap(language->node()->FindDeep("ToggleLanguage9"));
+    EXPECT_EQ(Text("textModeName"), "デイリー");
+    Tap(language->node()->FindDeep("ToggleLanguage0"));
+    EXPECT_EQ(Text("textModeName"), "Daily");
+    control().GetDialog("UITipLanguage")->Close(false);
+    control().GetDialog("UITipOption")->Close(false);
+    app->Step();
     const auto round = rules::SolvableData::Instance()->GetDailyRound(daily::DealIndex(5, 10));
     ASSERT_TRUE(round);
     EXPECT_EQ(analytics::SolitaireAnalyics::Instance()->levelCode, round->index) << "the deal of 10 May";
