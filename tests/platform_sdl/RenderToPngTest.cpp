@@ -313,3 +313,36 @@ TEST_F(PngTest, AnUnreadablePictureIsLoggedAndDrawsNothing) {
     EXPECT_TRUE(log.Contains("picture unreadable"));
     SDL_FreeSurface(frame);
 }
+
+TEST_F(PngTest, AnOpaquePictureIsCopiedOnlyWhenNothingFadesIt) {
+    // Opaque pictures are copied instead of blended: a faded one must still show what is under
+    // it, and so must a picture that is itself translucent.
+    for (const auto& [file, alpha] : {std::pair{"opaque.png", 255}, std::pair{"translucent.png", 128}}) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(picture, nullptr,
+                     SDL_MapRGBA(picture->format, 255, 255, 255, static_cast<Uint8>(alpha)));
+        ASSERT_EQ(IMG_SavePNG(picture, File(file).c_str()), 0);
+        SDL_FreeSurface(picture);
+    }
+    const struct {
+        const char* file;
+        float alpha;
+        int red;  // over blue: white where the picture covers, half where half shows through
+    } cases[] = {{"opaque.png", 1, 255}, {"opaque.png", 0.5f, 128}, {"translucent.png", 1, 128}};
+    DrawList list;
+    list.screenSize = {120, 40};
+    list.commands.push_back(Quad(DrawCommand::Kind::Fill, 0, 0, 120, 40, {0, 0, 1, 1}));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        DrawCommand cmd = Quad(DrawCommand::Kind::Image, 40.0f * i, 0, 40, 40, {1, 1, 1, cases[i].alpha});
+        cmd.image = File(cases[i].file);
+        list.commands.push_back(cmd);
+    }
+    SDL_Surface* frame = RenderAndLoad(list);
+    ASSERT_NE(frame, nullptr);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Rgb p = At(frame, 40 * static_cast<int>(i) + 20, 20);
+        EXPECT_NEAR(p.r, cases[i].red, 3) << cases[i].file << " at alpha " << cases[i].alpha;
+        EXPECT_EQ(p.b, 255) << cases[i].file;
+    }
+    SDL_FreeSurface(frame);
+}
