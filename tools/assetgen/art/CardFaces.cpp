@@ -44,18 +44,69 @@ void FacePaper(cairo_t* cr, const FaceStyle& style, int w, int h) {
     }
 }
 
-// A rank fitted into the picture against its left edge: the ink keeps its proportions and
-// fills the height, or the width when it is wider.
-void FittedText(cairo_t* cr, const std::string& text, Font font, double w, double h, double margin) {
+// The ink of `text` as one path at font size 100, its glyphs set `gap` apart (a fraction of
+// the ink's height) instead of by the font's spacing, so that "10" stays one compact index.
+struct Ink {
+    double y0 = 0;
+    double w = 0;
+    double h = 0;
+};
+
+Ink SetGlyphs(cairo_t* cr, const std::string& text, double gap, bool addPath) {
+    Ink ink{1e9, 0, 0};
+    double bottom = -1e9;
+    double x = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::string glyph = text.substr(i, 1);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, glyph.c_str(), &e);
+        if (addPath) {
+            cairo_move_to(cr, x - e.x_bearing, 0);
+            cairo_text_path(cr, glyph.c_str());
+        }
+        ink.y0 = std::min(ink.y0, e.y_bearing);
+        bottom = std::max(bottom, e.y_bearing + e.height);
+        x += e.width;
+        if (i + 1 < text.size()) {
+            x += gap * e.height;
+        }
+    }
+    ink.w = x;
+    ink.h = bottom - ink.y0;
+    return ink;
+}
+
+// A rank fitted into the picture against its left edge: the ink fills the height and keeps its
+// proportions; wider than `widest` (a fraction of the picture's width), it is first narrowed a
+// little, as card indices narrow "10", and only then made smaller.
+void FittedText(cairo_t* cr, const std::string& text, Font font, double w, double h, double margin,
+                double widest = 1) {
+    constexpr double kGap = 0.04;
+    constexpr double kMostNarrowed = 0.82;
     SelectFont(cr, font, 100);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    const double scale = std::min((h - 2 * margin) / e.height, (w - 2 * margin) / e.width);
-    SelectFont(cr, font, 100 * scale);
-    cairo_text_extents(cr, text.c_str(), &e);
-    cairo_move_to(cr, margin - e.x_bearing, h / 2 - e.y_bearing - e.height / 2);
-    cairo_text_path(cr, text.c_str());
+    const Ink ink = SetGlyphs(cr, text, kGap, false);
+    const double room = w * widest - 2 * margin;
+    double sy = (h - 2 * margin) / ink.h;
+    double sx = sy;
+    if (ink.w * sx > room) {
+        sx = std::max(room / ink.w, sy * kMostNarrowed);
+    }
+    if (ink.w * sx > room) {
+        const double smaller = room / (ink.w * sx);
+        sx *= smaller;
+        sy *= smaller;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, margin, h / 2 - (ink.y0 + ink.h / 2) * sy);
+    cairo_scale(cr, sx, sy);
+    SetGlyphs(cr, text, kGap, true);
+    cairo_restore(cr);
     cairo_fill(cr);
+}
+
+// Wide as the picture, "10" would come within a few pixels of the corner suit beside it.
+double RankWidest(int rank) {
+    return rank == 10 ? 0.9 : 1;
 }
 
 Font RankFont(int rank, bool serif) {
@@ -69,7 +120,7 @@ void WriteRankLetters(const std::filesystem::path& ui) {
     for (int rank = 1; rank <= 13; ++rank) {
         Picture p(Px(kRankBox.w), Px(kRankBox.h));
         SetColor(p.cr(), {1, 1, 1, 1});
-        FittedText(p.cr(), RankText(rank), RankFont(rank, false), p.w(), p.h(), 4);
+        FittedText(p.cr(), RankText(rank), RankFont(rank, false), p.w(), p.h(), 4, RankWidest(rank));
         p.SavePng(ui / (RankLetterName(rank) + ".png"));
     }
 }
@@ -86,7 +137,7 @@ void WriteRankNumerals(const std::filesystem::path& ui) {
             cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
             cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
             cairo_set_source(p.cr(), g);
-            FittedText(p.cr(), RankText(rank), RankFont(rank, true), p.w(), p.h(), 4);
+            FittedText(p.cr(), RankText(rank), RankFont(rank, true), p.w(), p.h(), 4, RankWidest(rank));
             cairo_pattern_destroy(g);
             p.SavePng(ui / (RankNumeralName(rank, red) + ".png"));
         }
@@ -136,7 +187,8 @@ struct Deck {
 
 constexpr Deck kDecks[] = {
     {"/usr/share/aisleriot/cards/anglo.svgz", 0.14, 0.085, 0.86, 0.5},
-    {"/usr/share/aisleriot/cards/ornamental.svgz", 0.2, 0.17, 0.78, 0.64},
+    // The head and shoulders of the upper figure, clear of the deck's own corner index.
+    {"/usr/share/aisleriot/cards/neoclassical.svgz", 0.29, 0.015, 0.95, 0.445},
 };
 
 struct HandleFree {
@@ -162,6 +214,9 @@ void WriteCourts(const std::filesystem::path& ui, const FaceStyle& style, const 
     }
     const int w = Px(kCourtBox.w);
     const int h = Px(kCourtBox.h);
+    // The paper's tone where the figure sits on the face (its gradient runs top to bottom).
+    const double middle = (kCardH / 2 - kCourtBox.y) / kCardH;
+    const Rgba paper = Mix(style.paperTop, style.paperBottom, middle);
     for (Suit suit : kSuits) {
         const Rgba color = style.suitColor[static_cast<int>(suit) - 1];
         for (int rank = 11; rank <= 13; ++rank) {
@@ -179,7 +234,7 @@ void WriteCourts(const std::filesystem::path& ui, const FaceStyle& style, const 
             RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, r);
             cairo_save(cr);
             cairo_clip(cr);
-            SetColor(cr, {1, 1, 1, 1});
+            SetColor(cr, paper);
             cairo_paint(cr);
             // Map the chosen part of the card onto the picture, keeping proportions (cover); the
             // card is drawn where it lies in the whole deck, with the deck placed to suit.
@@ -189,10 +244,16 @@ void WriteCourts(const std::filesystem::path& ui, const FaceStyle& style, const 
             const double ox = (w - cw * scale) / 2 - (card.x + card.width * deck.x0) * scale;
             const double oy = (h - ch * scale) / 2 - (card.y + card.height * deck.y0) * scale;
             const RsvgRectangle viewport{ox, oy, sheetW * scale, sheetH * scale};
+            // Multiplied onto the face's paper, the deck's white paper takes the face's tone.
+            cairo_push_group(cr);
             if (!rsvg_handle_render_layer(svg.get(), cr, id.c_str(), &viewport, &error)) {
                 g_clear_error(&error);
+                cairo_pattern_destroy(cairo_pop_group(cr));
                 throw std::runtime_error("cannot draw " + id);
             }
+            cairo_pop_group_to_source(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+            cairo_paint(cr);
             cairo_restore(cr);
             RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, r);
             SetColor(cr, color.WithAlpha(0.85));
