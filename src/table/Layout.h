@@ -35,7 +35,8 @@ constexpr float kShakeNarrow = 5;
 // A dragged card is over a pile when it comes this close to the pile's top card.
 constexpr float kOverlapHeight = 110;
 constexpr float kOverlapWidth = 60;
-// The hint box around one card.
+// The hint box around one card, and how far above the card's centre it is placed.
 constexpr float kHintBoxHeight = 168;
+constexpr float kHintBoxRaise = 130;
 
 }  // namespace table::Layout

@@ -11,6 +11,7 @@
 #include "engine/Tween.h"
 #include "table/CardPile.h"
 #include "table/CardStage.h"
+#include "table/Durations.h"
 
 namespace table {
 
@@ -58,7 +59,7 @@ public:
     void Move(engine::Vec2 position, double duration, double delay = 0,
               std::function<void()> afterMoveCb = {}, std::function<void()> startMoveCb = {});
     // Turns the card; with animation each half takes `duration` after `delay`.
-    void Flip(bool show, bool playAnimation, double duration = 0.1, double delay = 0);
+    void Flip(bool show, bool playAnimation, double duration = Durations::kTurnHalf, double delay = 0);
     void SetBeginCardScale();
     // Ends any flight, turn-over or shake at once, leaving the card where it is.
     void StopAnimations();

@@ -2,6 +2,7 @@
 
 #include "engine/Tween.h"
 #include "engine/template/Template.h"
+#include "table/Layout.h"
 
 namespace table {
 
@@ -12,7 +13,7 @@ UIHintBox UIHintBox::Create(engine::Node* parent, float height) {
         n = parent->CreateChild("UIHintBox(Clone)");
         n->CreateChild("mLight");
     }
-    n->SetPosition({0, 130});
+    n->SetPosition({0, Layout::kHintBoxRaise});
     n->SetScale({1, 1});
     box.node_ = n->GetRef();
     box.SetHeight(height);
