@@ -49,9 +49,6 @@ constexpr int rankOf(int card) {
 constexpr int suitOf(int card) {
     return kCardFacts.suit[card];
 }
-constexpr bool isRed(int card) {
-    return (suitOf(card) & 1) != 0;
-}
 constexpr int cardOf(int suit, int rank) {
     return suit * 13 + rank - 1;
 }

@@ -71,9 +71,9 @@ private:
     bool hasPlaceFor(int card) const {
         if (opensColumn(card))
             return true;
-        int red = isRed(card) ? 1 : 0;
         for (int suit = 0; suit < kFoundationCount; ++suit) {
-            if ((suit & 1) != red && canHost(cardOf(suit, rankOf(card) + 1)))
+            int onto = cardOf(suit, rankOf(card) + 1);
+            if (stacksOn(card, onto) && canHost(onto))
                 return true;
         }
         return false;
