@@ -25,8 +25,6 @@ Rect Union(const Rect& a, const Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-namespace {
-
 Rect Intersection(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x);
     const float y0 = std::max(a.y, b.y);
@@ -34,8 +32,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
     const float y1 = std::min(a.y + a.h, b.y + b.h);
     return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }
-
-}  // namespace
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return Intersection(a, b).w > 0;
@@ -61,7 +57,7 @@ Rect CommandBounds(const DrawCommand& cmd) {
     return cmd.clipped ? Intersection(bounds, cmd.clip) : bounds;
 }
 
-std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
+std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after, const BoundsOf& bounds) {
     if (!(before.screenSize == after.screenSize) || !(before.background == after.background)) {
         return std::nullopt;
     }
@@ -72,7 +68,7 @@ std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
         // The same commands with some changed in place (a text, a tint): only those.
         for (size_t i = 0; i < a.size(); ++i) {
             if (!(a[i] == b[i])) {
-                area = Union(area, Union(CommandBounds(a[i]), CommandBounds(b[i])));
+                area = Union(area, Union(bounds(a[i]), bounds(b[i])));
             }
         }
     } else {
@@ -87,10 +83,10 @@ std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
             ++tail;
         }
         for (size_t i = head; i < a.size() - tail; ++i) {
-            area = Union(area, CommandBounds(a[i]));
+            area = Union(area, bounds(a[i]));
         }
         for (size_t i = head; i < b.size() - tail; ++i) {
-            area = Union(area, CommandBounds(b[i]));
+            area = Union(area, bounds(b[i]));
         }
     }
     return Intersection(area, {0, 0, after.screenSize.x, after.screenSize.y});

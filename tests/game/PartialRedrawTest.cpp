@@ -1,11 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
 #include <string>
 
-#include "engine/DrawDamage.h"
 #include "game/GameFixture.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -41,19 +40,10 @@ protected:
         }
     }
 
-    void Compare(const std::string& what) {
+    // Returns the area drawn again.
+    SDL_Rect Compare(const std::string& what) {
         const engine::DrawList& list = app->platform().lastPresented();
-        const std::optional<engine::Rect> changed =
-            shown_.commands.empty() ? std::nullopt : engine::ChangedArea(shown_, list);
-        if (!changed) {
-            keptDrawer_->Draw(list);
-        } else if (changed->w > 0 && changed->h > 0) {
-            const int x0 = static_cast<int>(std::floor(changed->x));
-            const int y0 = static_cast<int>(std::floor(changed->y));
-            const SDL_Rect area{x0, y0, static_cast<int>(std::ceil(changed->x + changed->w)) - x0,
-                                static_cast<int>(std::ceil(changed->y + changed->h)) - y0};
-            keptDrawer_->DrawArea(list, area);
-        }
+        const SDL_Rect drawn = keptDrawer_->DrawChanges(shown_, list);
         shown_ = list;
         wholeDrawer_->Draw(list);
         SDL_RenderFlush(keptRenderer_);
@@ -69,6 +59,18 @@ protected:
             }
         }
         EXPECT_EQ(differing, 0) << what;
+        return drawn;
+    }
+
+    // The screen pixels of a node's rect.
+    static SDL_Rect ScreenRect(const engine::Node& node) {
+        const engine::Rect local = node.LocalRect();
+        const engine::Vec2 a = platform::HeadlessApp::ScreenPoint(node, {local.x, local.y});
+        const engine::Vec2 b =
+            platform::HeadlessApp::ScreenPoint(node, {local.x + local.w, local.y + local.h});
+        const int x0 = static_cast<int>(std::min(a.x, b.x));
+        const int y0 = static_cast<int>(std::min(a.y, b.y));
+        return {x0, y0, static_cast<int>(std::max(a.x, b.x)) - x0, static_cast<int>(std::max(a.y, b.y)) - y0};
     }
 
     SDL_Surface* kept_ = nullptr;
@@ -103,6 +105,35 @@ TEST_F(PartialRedraw, AWandPastTheWasteADragADrawOfThreeAndAnUndoEachLookAsDrawn
     TapElement("mBtnUndo");
     Replay("undone", 40);
     EXPECT_EQ(Pile("waste").Peek(), &Card("7d"));
+}
+
+// The clock's plate is a framed picture drawn scaled: its second must still cost only the pixels
+// of its digits, not the plate and its neighbours.
+TEST_F(PartialRedraw, TheClocksSecondIsDrawnAgainOnlyAroundItsDigits) {
+    DealNewGame();
+    TapCard(*rule().deckSlot->Peek());
+    Settle();
+    Replay("at rest", 2);
+    const engine::Node* digits = Element("textTime");
+    ASSERT_NE(digits, nullptr);
+    SDL_Rect box = ScreenRect(*digits);
+    const int margin = box.h / 4;
+    box = {box.x - margin, box.y - margin, box.w + 2 * margin, box.h + 2 * margin};
+
+    int ticks = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        app->Step();
+        const SDL_Rect drawn = Compare("frame " + std::to_string(frame) + " of the running clock");
+        if (drawn.w > 0 && drawn.h > 0) {
+            ++ticks;
+            SDL_Rect inside{};
+            ASSERT_TRUE(SDL_IntersectRect(&drawn, &box, &inside));
+            EXPECT_TRUE(inside.w == drawn.w && inside.h == drawn.h)
+                << "drawn " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h
+                << " around digits at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+        }
+    }
+    EXPECT_GE(ticks, 2) << "the clock ran";
 }
 
 }  // namespace

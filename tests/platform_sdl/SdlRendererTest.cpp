@@ -1,14 +1,10 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include "engine/DrawDamage.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace {
@@ -143,11 +139,8 @@ TEST_F(SdlRendererTest, DrawingOnlyTheChangedAreaGivesTheSameFrameAsDrawingItWho
     after.commands[2].clip = {300, 20, 40, 15};
 
     drawer.Draw(before);
-    const std::optional<engine::Rect> changed = engine::ChangedArea(before, after);
-    ASSERT_TRUE(changed && changed->w > 0 && changed->w < 400);
-    const SDL_Rect area{static_cast<int>(changed->x), static_cast<int>(changed->y),
-                        static_cast<int>(std::ceil(changed->w)), static_cast<int>(std::ceil(changed->h))};
-    drawer.DrawArea(after, area);
+    const SDL_Rect drawn = drawer.DrawChanges(before, after);
+    ASSERT_TRUE(drawn.w > 0 && drawn.w < 400) << "only a part is drawn again";
     SDL_RenderFlush(renderer_);
     wholeDrawer.Draw(after);
     SDL_RenderFlush(wholeRenderer);
@@ -215,13 +208,8 @@ TEST_F(SdlRendererTest, AChangedAreaCuttingThroughAScaledPictureGivesTheSameFram
         }
 
         drawer.Draw(before);
-        const std::optional<engine::Rect> changed = engine::ChangedArea(before, after);
-        ASSERT_TRUE(changed && changed->w > 0 && changed->w < 400) << c.what;
-        const int x0 = static_cast<int>(std::floor(changed->x));
-        const int y0 = static_cast<int>(std::floor(changed->y));
-        const SDL_Rect area{x0, y0, static_cast<int>(std::ceil(changed->x + changed->w)) - x0,
-                            static_cast<int>(std::ceil(changed->y + changed->h)) - y0};
-        drawer.DrawArea(after, area);
+        const SDL_Rect drawn = drawer.DrawChanges(before, after);
+        ASSERT_TRUE(drawn.w > 0 && drawn.w < 400) << c.what;
         SDL_RenderFlush(renderer_);
         wholeDrawer.Draw(after);
         SDL_RenderFlush(wholeRenderer);

@@ -194,4 +194,30 @@ SurfacePtr Resample(SDL_Surface* source, int w, int h) {
     return Own(out);
 }
 
+SurfacePtr ResamplePart(SDL_Surface* source, const engine::Rect& part, int w, int h) {
+    if (!source || source->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return nullptr;
+    }
+    const auto edge = [](float at, int size) {
+        return std::clamp(static_cast<int>(std::lround(at * static_cast<float>(size))), 0, size);
+    };
+    const int x0 = edge(part.x, source->w);
+    const int x1 = std::max(x0 + 1, edge(part.x + part.w, source->w));
+    const int y0 = edge(1 - part.y - part.h, source->h);
+    const int y1 = std::max(y0 + 1, edge(1 - part.y, source->h));
+    if (x1 > source->w || y1 > source->h) {
+        return nullptr;
+    }
+    // A view into the source's pixels, without a copy.
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(source->pixels) + y0 * source->pitch + x0 * 4,
+                                           x1 - x0, y1 - y0, 32, source->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) {
+        return nullptr;
+    }
+    SurfacePtr out = Resample(view, w, h);
+    SDL_FreeSurface(view);
+    return out;
+}
+
 }  // namespace platform

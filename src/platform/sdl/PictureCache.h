@@ -10,6 +10,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Math.h"
+
 namespace platform {
 
 using SurfacePtr = std::shared_ptr<SDL_Surface>;
@@ -62,5 +64,7 @@ PictureCache& SharedPictures();
 // transparent pixels leave no dark fringe); sharper than any filter of the renderer when a
 // picture is drawn smaller than it is.
 SurfacePtr Resample(SDL_Surface* source, int w, int h);
+// The part `part` (0..1, y upwards, cut at whole pixels) of `source` resampled to w x h.
+SurfacePtr ResamplePart(SDL_Surface* source, const engine::Rect& part, int w, int h);
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/DrawDamage.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
 #include "platform/sdl/PictureCache.h"
@@ -291,15 +290,9 @@ void SdlPlatform::Translate(const SDL_Event& e, std::vector<engine::InputEvent>&
 void SdlPlatform::Present(const engine::DrawList& list) {
     // In software the window surface still holds the last frame: only what changed is drawn
     // again and sent to the screen (the clock's second costs its own few pixels).
-    const std::optional<engine::Rect> changed =
-        software_ && !shown_.commands.empty() ? engine::ChangedArea(shown_, list) : std::nullopt;
-    if (changed && changed->w * changed->h < kMostForPartial * screen_.x * screen_.y) {
-        const int x0 = static_cast<int>(std::floor(changed->x));
-        const int y0 = static_cast<int>(std::floor(changed->y));
-        const SDL_Rect area{x0, y0, static_cast<int>(std::ceil(changed->x + changed->w)) - x0,
-                            static_cast<int>(std::ceil(changed->y + changed->h)) - y0};
-        if (area.w > 0 && area.h > 0) {
-            const SDL_Rect drawn = drawer_->DrawArea(list, area);
+    if (software_ && !shown_.commands.empty()) {
+        const SDL_Rect drawn = drawer_->DrawChanges(shown_, list);
+        if (drawn.w > 0 && drawn.h > 0) {
             SDL_RenderFlush(renderer_);
             SDL_UpdateWindowSurfaceRects(window_, &drawn, 1);
         }

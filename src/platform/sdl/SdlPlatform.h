@@ -74,8 +74,6 @@ private:
     engine::DrawList shown_;
     // Drawing into the window surface, which keeps the last frame between presents.
     bool software_ = false;
-    // A change over more of the screen than this is drawn whole.
-    static constexpr float kMostForPartial = 0.5f;
     // Touch fingers get pointer ids from 1 up; the mouse is pointer 0.
     std::map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;

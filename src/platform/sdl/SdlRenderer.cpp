@@ -56,6 +56,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Draw(const engine::DrawList& list) {
     ++draws_;
+    maxPartPixels_ = MaxPartPixels(list);
     const SDL_Color bg = ToSdl(list.background);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -69,6 +70,18 @@ void SdlRenderer::Draw(const engine::DrawList& list) {
 }
 
 void SdlRenderer::ReleaseUnused() {
+    // A part's texture is cheap to make again and, while its frame changes size, there is a new
+    // one on every frame: it goes as soon as a draw passes without it.
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (!(it->first.part == engine::Rect{0, 0, 1, 1}) && it->second.lastDrawn < draws_) {
+            textureBytes_ -= it->second.bytes;
+            SDL_DestroyTexture(it->second.texture);
+            textureOrder_.erase(it->second.order);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     // Both lists run from the most recently drawn to the least.
     while (!textureOrder_.empty()) {
         auto oldest = textures_.find(textureOrder_.back());
@@ -91,14 +104,68 @@ void SdlRenderer::ReleaseUnused() {
     }
 }
 
-SDL_Rect SdlRenderer::DrawArea(const engine::DrawList& list, const SDL_Rect& area) {
+float SdlRenderer::MaxPartPixels(const engine::DrawList& list) {
+    return list.screenSize.x * list.screenSize.y * kMostForPart;
+}
+
+SDL_Rect SdlRenderer::DrawChanges(const engine::DrawList& shown, const engine::DrawList& list) {
+    maxPartPixels_ = MaxPartPixels(list);
+    const SDL_Rect screen{0, 0, static_cast<int>(std::ceil(list.screenSize.x)),
+                          static_cast<int>(std::ceil(list.screenSize.y))};
+    const std::optional<engine::Rect> changed =
+        shown.commands.empty() ? std::nullopt
+                               : engine::ChangedArea(shown, list, [this](const engine::DrawCommand& cmd) {
+                                     return Bounds(cmd);
+                                 });
+    if (!changed) {
+        Draw(list);
+        return screen;
+    }
+    const int x0 = static_cast<int>(std::floor(changed->x));
+    const int y0 = static_cast<int>(std::floor(changed->y));
+    const SDL_Rect area{x0, y0, static_cast<int>(std::ceil(changed->x + changed->w)) - x0,
+                        static_cast<int>(std::ceil(changed->y + changed->h)) - y0};
+    if (area.w <= 0 || area.h <= 0) {
+        return {0, 0, 0, 0};
+    }
+    const SDL_Rect grown = Grown(list, area);
+    if (static_cast<float>(grown.w) * static_cast<float>(grown.h) >=
+        kMostForPartial * static_cast<float>(screen.w) * static_cast<float>(screen.h)) {
+        Draw(list);
+        return screen;
+    }
+    DrawArea(list, grown);
+    return grown;
+}
+
+engine::Rect SdlRenderer::Bounds(const engine::DrawCommand& cmd) {
+    if (cmd.kind != engine::DrawCommand::Kind::Text) {
+        return engine::CommandBounds(cmd);
+    }
+    const TextTexture* run = Text(cmd.text, FontPixels(cmd.fontPixels));
+    if (!run) {
+        return {};
+    }
+    engine::Vec2 c[4];
+    RunCorners(cmd, *run, c);
+    engine::DrawCommand quad;
+    std::copy(std::begin(c), std::end(c), std::begin(quad.corners));
+    quad.clipped = cmd.clipped;
+    quad.clip = cmd.clip;
+    return engine::CommandBounds(quad);
+}
+
+SDL_Rect SdlRenderer::Grown(const engine::DrawList& list, const SDL_Rect& area) {
     engine::Rect within{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
                         static_cast<float>(area.h)};
     for (bool grown = true; grown;) {
         grown = false;
         for (const auto& cmd : list.commands) {
-            const engine::Rect bounds = engine::CommandBounds(cmd);
-            if (engine::Overlaps(bounds, within) && !DrawnPixelForPixel(cmd)) {
+            if (!engine::Overlaps(engine::CommandBounds(cmd), within) || DrawnPixelForPixel(cmd)) {
+                continue;
+            }
+            const engine::Rect bounds = Bounds(cmd);
+            if (engine::Overlaps(bounds, within)) {
                 const engine::Rect both = engine::Union(within, bounds);
                 grown = grown || !(both == within);
                 within = both;
@@ -111,15 +178,18 @@ SDL_Rect SdlRenderer::DrawArea(const engine::DrawList& list, const SDL_Rect& are
                             static_cast<int>(std::ceil(within.x + within.w)));
     const int y1 = std::min(static_cast<int>(std::ceil(list.screenSize.y)),
                             static_cast<int>(std::ceil(within.y + within.h)));
-    const SDL_Rect drawn{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    within = {static_cast<float>(drawn.x), static_cast<float>(drawn.y), static_cast<float>(drawn.w),
-              static_cast<float>(drawn.h)};
-    area_ = drawn;
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlRenderer::DrawArea(const engine::DrawList& list, const SDL_Rect& area) {
+    const engine::Rect within{static_cast<float>(area.x), static_cast<float>(area.y),
+                              static_cast<float>(area.w), static_cast<float>(area.h)};
+    area_ = area;
     const SDL_Color bg = ToSdl(list.background);
-    SDL_RenderSetClipRect(renderer_, &drawn);
+    SDL_RenderSetClipRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &drawn);
+    SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const auto& cmd : list.commands) {
         if (engine::Overlaps(engine::CommandBounds(cmd), within)) {
@@ -128,7 +198,6 @@ SDL_Rect SdlRenderer::DrawArea(const engine::DrawList& list, const SDL_Rect& are
     }
     area_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    return drawn;
 }
 
 bool SdlRenderer::DrawnPixelForPixel(const engine::DrawCommand& cmd) {
@@ -149,10 +218,10 @@ bool SdlRenderer::DrawnPixelForPixel(const engine::DrawCommand& cmd) {
     }
     const float w = std::round(c[1].x) - std::round(c[0].x);
     const float h = std::round(c[3].y) - std::round(c[0].y);
-    const PictureKey key = KeyFor(cmd, *source, upright, w, h);
+    const PictureKey key = KeyFor(cmd, *source, upright, w, h, maxPartPixels_);
     const int textureW = key.w > 0 ? key.w : source->w;
     const int textureH = key.h > 0 ? key.h : source->h;
-    return cmd.uv == engine::Rect{0, 0, 1, 1} && static_cast<float>(textureW) == w &&
+    return DrawnPart(cmd, key) == engine::Rect{0, 0, 1, 1} && static_cast<float>(textureW) == w &&
            static_cast<float>(textureH) == h;
 }
 
@@ -227,22 +296,36 @@ void SdlRenderer::DrawPicture(const engine::DrawCommand& cmd) {
     if (w < 0.5f || h < 0.5f) {
         return;
     }
-    const PictureKey key = KeyFor(cmd, *source, upright, w, h);
+    const PictureKey key = KeyFor(cmd, *source, upright, w, h, maxPartPixels_);
     if (const PictureTexture* entry = Picture(key, std::move(decoded))) {
         // A full-screen background is most of a frame's pixels: copied it costs a fraction of
         // blending it.
         const bool copy = entry->opaque && Channel(cmd.color.a) == 255;
         SDL_SetTextureBlendMode(entry->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        Quad(c, cmd.color, entry->texture, cmd.uv);
+        Quad(c, cmd.color, entry->texture, DrawnPart(cmd, key));
     }
 }
 
+engine::Rect SdlRenderer::DrawnPart(const engine::DrawCommand& cmd, const PictureKey& key) {
+    return key.part == engine::Rect{0, 0, 1, 1} ? cmd.uv : engine::Rect{0, 0, 1, 1};
+}
+
 SdlRenderer::PictureKey SdlRenderer::KeyFor(const engine::DrawCommand& cmd, PictureSize source, bool upright,
-                                            float w, float h) {
+                                            float w, float h, float maxPartPixels) {
     const float needW = cmd.uv.w > 0 ? w / cmd.uv.w : w;
     const float needH = cmd.uv.h > 0 ? h / cmd.uv.h : h;
     PictureKey key{cmd.image, 0, 0};
     const bool whole = cmd.uv == engine::Rect{0, 0, 1, 1};
+    if (!whole && upright && w >= 1 && h >= 1 && w * h <= maxPartPixels) {
+        // A small piece of a framed plate or a cut tile gets a texture of just that part at the
+        // size it is drawn: it lands pixel for pixel, so a redraw of a small area next to it
+        // (the clock on its plate) may cut it. Large pieces (a dialog's middle) are drawn from
+        // the picture: while a dialog pops in they change size on every frame.
+        key.w = static_cast<int>(std::lround(w));
+        key.h = static_cast<int>(std::lround(h));
+        key.part = cmd.uv;
+        return key;
+    }
     const float sourceAspect = static_cast<float>(source.w) / static_cast<float>(source.h);
     const bool ownShape = h > 0 && std::fabs(w / h - sourceAspect) < 0.02f * sourceAspect;
     if (whole && upright && ownShape && w < 0.97f * static_cast<float>(source.w) && w >= 1 && h >= 1) {
@@ -275,7 +358,12 @@ const SdlRenderer::PictureTexture* SdlRenderer::Picture(const PictureKey& key, S
     if (!source) {
         return nullptr;
     }
-    SurfacePtr scaled = key.w > 0 ? Resample(source.get(), key.w, key.h) : nullptr;
+    SurfacePtr scaled = key.part == engine::Rect{0, 0, 1, 1}
+                            ? (key.w > 0 ? Resample(source.get(), key.w, key.h) : nullptr)
+                            : ResamplePart(source.get(), key.part, key.w, key.h);
+    if (!scaled && key.w > 0) {
+        return nullptr;
+    }
     SDL_Surface* pixels = scaled ? scaled.get() : source.get();
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (!texture) {
@@ -325,18 +413,26 @@ const SdlRenderer::TextTexture* SdlRenderer::Text(const std::string& text, int p
     return &text_.emplace(std::move(key), std::make_pair(entry, textOrder_.begin())).first->second.first;
 }
 
+void SdlRenderer::RunCorners(const engine::DrawCommand& cmd, const TextTexture& run, engine::Vec2 (&out)[4]) {
+    // The run keeps its own pixel size, times the node's scale, along the quad's directions, so
+    // a box measured with other metrics neither stretches nor squeezes the glyphs.
+    const engine::Vec2 origin = cmd.corners[0];
+    const float scale = cmd.textScale;
+    const engine::Vec2 across = Unit(cmd.corners[1] - origin, {1, 0}) * (static_cast<float>(run.w) * scale);
+    const engine::Vec2 down = Unit(cmd.corners[3] - origin, {0, 1}) * (static_cast<float>(run.h) * scale);
+    out[0] = origin;
+    out[1] = origin + across;
+    out[2] = origin + across + down;
+    out[3] = origin + down;
+}
+
 void SdlRenderer::DrawText(const engine::DrawCommand& cmd) {
     const TextTexture* run = Text(cmd.text, FontPixels(cmd.fontPixels));
     if (!run) {
         return;
     }
-    // The run keeps its own pixel size, times the node's scale, along the quad's directions, so
-    // a box measured with other metrics neither stretches nor squeezes the glyphs.
-    const engine::Vec2 origin = cmd.corners[0];
-    const float scale = cmd.textScale;
-    const engine::Vec2 across = Unit(cmd.corners[1] - origin, {1, 0}) * (static_cast<float>(run->w) * scale);
-    const engine::Vec2 down = Unit(cmd.corners[3] - origin, {0, 1}) * (static_cast<float>(run->h) * scale);
-    const engine::Vec2 corners[4] = {origin, origin + across, origin + across + down, origin + down};
+    engine::Vec2 corners[4];
+    RunCorners(cmd, *run, corners);
     Quad(corners, cmd.color, run->texture, {0, 0, 1, 1});
 }
 

@@ -20,9 +20,11 @@ namespace platform {
 // SDL_RenderGeometry, so rotated and scaled pictures, colour tints and alpha come out the same
 // on both. Pictures come decoded from the shared cache when a texture of them is made; a picture
 // drawn smaller than it is gets a copy resampled to the size it is drawn at (or a halved level
-// while its shape animates), so that it stays sharp and costs a plain copy. Text runs are kept
-// as textures. A texture that was not drawn in the last kUnusedDraws draws (a closed dialog's,
-// the sizes an animation went through) is released.
+// while its shape animates), so that it stays sharp and costs a plain copy; a small part of a
+// picture drawn upright (a piece of a framed plate) gets a copy of that part at its drawn size,
+// so that it lands pixel for pixel. Text runs are kept as textures. A texture that was not drawn
+// in the last kUnusedDraws draws (a closed dialog's, the sizes an animation went through) is
+// released; a part's copy, after one draw without it.
 class SdlRenderer {
 public:
     // Text textures kept at most; the least recently drawn go first.
@@ -38,15 +40,19 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // A change over this share of the screen is drawn whole.
+    static constexpr float kMostForPartial = 0.5f;
+    // A part of a picture drawn over at most this share of the screen gets a texture of its own.
+    static constexpr float kMostForPart = 1.0f / 64;
+
     // Clears to the list's background and draws every command; the caller presents.
     void Draw(const engine::DrawList& list);
-    // Draws again at least `area` (screen pixels) of a target that still holds the last frame:
-    // its background and the commands that reach into it, cut to it. A picture or run that is
-    // scaled or turned as it is drawn is sampled from where its clip starts, so cut it would not
-    // match the rest of it from the last frame: the area grows to hold such commands whole.
-    // Returns the area drawn. It does not count as a draw for releasing unused textures, since
-    // it skips most of them.
-    SDL_Rect DrawArea(const engine::DrawList& list, const SDL_Rect& area);
+    // Turns a target that still holds `shown` into `list`, drawing again only where they differ
+    // (or everything, when that is most of the screen or the screen changed). Returns the area
+    // drawn, empty when nothing changed.
+    SDL_Rect DrawChanges(const engine::DrawList& shown, const engine::DrawList& list);
+    // The screen area `cmd` touches when drawn: a run's exactly, from the size of its glyphs.
+    engine::Rect Bounds(const engine::DrawCommand& cmd);
 
     size_t textTextureCount() const { return text_.size(); }
     size_t pictureTextureCount() const { return textures_.size(); }
@@ -59,13 +65,16 @@ private:
         long lastDrawn = 0;
     };
     using TextKey = std::pair<std::string, int>;
-    // A picture at its own size (0 x 0) or resampled to w x h.
+    // A picture at its own size (0 x 0) or resampled to w x h; or the part `part` (0..1, y
+    // upwards) of it resampled to w x h.
     struct PictureKey {
         std::string name;
         int w = 0;
         int h = 0;
+        engine::Rect part{0, 0, 1, 1};
         bool operator<(const PictureKey& o) const {
-            return std::tie(name, w, h) < std::tie(o.name, o.w, o.h);
+            return std::tie(name, w, h, part.x, part.y, part.w, part.h) <
+                   std::tie(o.name, o.w, o.h, o.part.x, o.part.y, o.part.w, o.part.h);
         }
     };
     struct PictureTexture {
@@ -77,15 +86,29 @@ private:
         bool opaque = false;
     };
 
+    // Draws again at least `area` (screen pixels) of a target that still holds the last frame:
+    // its background and the commands that reach into it, cut to it. A picture or run that is
+    // scaled or turned as it is drawn is sampled from where its clip starts, so cut it would not
+    // match the rest of it from the last frame: the area grows to hold such commands whole.
+    // It does not count as a draw for releasing unused textures, since it skips most of them.
+    void DrawArea(const engine::DrawList& list, const SDL_Rect& area);
+    // `area` grown until every command reaching into it that is not drawn pixel for pixel lies
+    // wholly inside, cut to the screen.
+    SDL_Rect Grown(const engine::DrawList& list, const SDL_Rect& area);
     void DrawOne(const engine::DrawCommand& cmd);
     // Whether the command's texture lands on the screen pixel for pixel (only then is a part
     // of it drawn alike to the whole).
     bool DrawnPixelForPixel(const engine::DrawCommand& cmd);
     // The texture of a picture of `source` size drawn upright (or not) `w` by `h` pixels.
     static PictureKey KeyFor(const engine::DrawCommand& cmd, PictureSize source, bool upright, float w,
-                             float h);
+                             float h, float maxPartPixels);
+    static float MaxPartPixels(const engine::DrawList& list);
+    // Which part of its texture a picture shows: a texture made of a part shows all of itself.
+    static engine::Rect DrawnPart(const engine::DrawCommand& cmd, const PictureKey& key);
     void DrawPicture(const engine::DrawCommand& cmd);
     void DrawText(const engine::DrawCommand& cmd);
+    // Where a run's texture lands: its own pixel size, times the node's scale, along the quad.
+    static void RunCorners(const engine::DrawCommand& cmd, const TextTexture& run, engine::Vec2 (&out)[4]);
     void Clip(const engine::DrawCommand& cmd);
     void Quad(const engine::Vec2 (&corners)[4], engine::Color color, SDL_Texture* texture, engine::Rect uv);
     const PictureTexture* Picture(const PictureKey& key, SurfacePtr decoded);
@@ -98,6 +121,7 @@ private:
     FontSet& fonts_;
     PictureCache& pictures_;
     long draws_ = 0;
+    float maxPartPixels_ = 0;
     std::list<PictureKey> textureOrder_;  // most recently drawn first
     std::map<PictureKey, PictureTexture> textures_;
     size_t textureBytes_ = 0;
