@@ -28,6 +28,8 @@ constexpr uint64_t kEvenRounds = 4;
 // slow search that checks the others.
 enum class SearchKind { Focused, Complete, Relaxed, Plain };
 constexpr int kRestartJitter = 25;
+// Nodes of the shortest of the short restarts (see `Search::restartShortly`).
+constexpr uint64_t kShortRestartUnit = 1'000;
 
 // One search step: a move, or a move together with the move that makes it worth playing.
 struct ScoredMove {
@@ -294,16 +296,41 @@ public:
           settles_(settles),
           shuffle_(shuffle),
           cancel_(cancel),
+          seed_(seed),
           random_(seed),
+          maxTableSlots_(maxTableSlots),
           table_(maxTableSlots) {}
 
     uint64_t nodes() const { return nodes_; }
     const std::vector<SolverMove>& path() const { return path_; }
 
     // Searches on from `root` (the same each call) until `nodeBudget` more states are entered or
-    // `deadline` passes.
+    // `deadline` passes. With short restarts, each restart that runs out of its length starts the
+    // search again from `root` in a new order, within the same budget.
     Progress resume(const SolverState& root, uint64_t nodeBudget, Clock::time_point deadline) {
         uint64_t stop = nodes_ + nodeBudget;
+        for (;;) {
+            if (restartUnit_ > 0 && nodes_ >= restartAt_)
+                restart();
+            Progress progress =
+                searchOn(root, restartUnit_ > 0 ? std::min(stop, restartAt_) : stop, deadline);
+            if (progress != Progress::Paused || restartUnit_ == 0 || nodes_ >= stop || nodes_ < restartAt_)
+                return progress;
+        }
+    }
+
+    // Restarts of lengths `unit` times 1, 1, 2, 1, 1, 2, 4, ... (the sequence of Luby, Sinclair and
+    // Zuckerman), each in a new random order. A focused search that has gone wrong early can
+    // spend a million nodes below one bad move, while another order wins in a few hundred; these
+    // lengths cost at most a logarithmic factor over the best fixed length for each deal.
+    void restartShortly(uint64_t unit, int jitter) {
+        restartUnit_ = unit;
+        shuffle_ = jitter;
+        restartAt_ = nodes_;
+    }
+
+private:
+    Progress searchOn(const SolverState& root, uint64_t stop, Clock::time_point deadline) {
         if (!started_) {
             started_ = true;
             if (enter(root, 0) == Entered::Won)
@@ -331,7 +358,31 @@ public:
         return failed_ ? Progress::Failed : Progress::Exhausted;
     }
 
-private:
+    void restart() {
+        ++restartsBegun_;
+        restartAt_ = nodes_ + restartUnit_ * lubyLength(restartsBegun_);
+        // Apart from the seeds of the other restarts, which count rounds.
+        random_ = Random(seed_ + (restartsBegun_ << 32));
+        table_ = TranspositionTable(maxTableSlots_);
+        started_ = false;
+        failed_ = false;
+        path_.clear();
+        pending_.clear();
+        frames_.clear();
+    }
+
+    // The i-th term, from 1, of 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ...
+    static uint64_t lubyLength(uint64_t i) {
+        for (;;) {
+            int k = 1;
+            while ((uint64_t{1} << k) - 1 < i)
+                ++k;
+            if ((uint64_t{1} << k) - 1 == i)
+                return uint64_t{1} << (k - 1);
+            i -= (uint64_t{1} << (k - 1)) - 1;
+        }
+    }
+
     void play(SolverState& s, const SolverMove& move) {
         if (kind_ == SearchKind::Relaxed) {
             playRelaxed(s, move);
@@ -484,9 +535,14 @@ private:
     bool settles_;  // see `settle`
     int shuffle_;
     const std::atomic<bool>* cancel_;
+    uint64_t seed_;
     Random random_;
+    size_t maxTableSlots_;
     TranspositionTable table_;
     uint64_t nodes_ = 0;
+    uint64_t restartUnit_ = 0;  // see `restartShortly`
+    uint64_t restartsBegun_ = 0;
+    uint64_t restartAt_ = 0;
     bool started_ = false;
     bool failed_ = false;
     std::vector<SolverMove> path_;
@@ -504,6 +560,7 @@ struct Turn {
     bool settles = false;          // see `Search::settle`: its wins count, its failures prove nothing
     bool restarts = false;         // a fresh search in a new order each round
     bool provesLoss = false;       // searched through without a win, the deal is lost
+    uint64_t restartUnit = 0;      // see `Search::restartShortly`
     uint64_t laterSlices = 1;      // nodes per round after the even rounds, in slices
     uint64_t rounds = UINT64_MAX;  // how many rounds it takes part in
     size_t tableSlots = 0;
@@ -594,18 +651,26 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // a few times what the search best suited to it needs; most deals are won in the first round.
     // - Focused restarts without settling, for the first rounds only: they find the wins the deal
     //   files were made with, which settled searches sometimes miss.
+    // - Short focused restarts without settling, for the first rounds only, many in a round (see
+    //   `Search::restartShortly`): most wins that a restart finds late are found early in some
+    //   other order.
     // - Settled focused restarts, which find most of the harder wins.
     // - The relaxed game, which proves most losses. After the even rounds it gets four slices a
     //   round, since its proofs need far more nodes than the wins the others find, and it has
     //   the largest table for the same reason.
     // - The settled complete search, which finds the wins the focused move set lacks.
-    // With the others' tables and the doubling of the largest, a deal holds at most about 5/8 of
+    // With the others' tables and the doubling of the largest, a deal holds at most about 11/16 of
     // `maxTableSlots`.
     const size_t slots = limits.maxTableSlots;
     std::vector<Turn> turns = {
         {.name = "focused",
          .kind = SearchKind::Focused,
          .restarts = true,
+         .rounds = kEvenRounds,
+         .tableSlots = slots / 16},
+        {.name = "focused-short",
+         .kind = SearchKind::Focused,
+         .restartUnit = kShortRestartUnit,
          .rounds = kEvenRounds,
          .tableSlots = slots / 16},
         {.name = "focused-settled",
@@ -644,6 +709,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             if (turn.restarts || !turn.search) {
                 turn.search.emplace(drawCount, turn.kind, turn.tableSlots, limits.cancel,
                                     turn.restarts && round > 0 ? kRestartJitter : 0, round, turn.settles);
+                if (turn.restartUnit > 0)
+                    turn.search->restartShortly(turn.restartUnit, kRestartJitter);
             }
             uint64_t before = turn.search->nodes();
             Progress progress = turn.search->resume(
