@@ -181,6 +181,15 @@ TEST_F(HelpsTest, TheWandLeavesBusyPilesAlone) {
     EXPECT_EQ(Show("c2"), "-Ad 9s");
     EXPECT_EQ(Show("f1"), "");
     EXPECT_EQ(host.moves, 0);
+
+    // While the lifted card flies, its foundation takes no other card and gives none to a finger.
+    Lay("c1: -As 9d\nc2: 2s");
+    ASSERT_TRUE(rule.PlayMagicWandAni(rule.GetMagicWandCard()));
+    EXPECT_FALSE(rule.winSlot[0]->CanDropCard(Card("2s")));
+    rule.winSlot[0]->OnUICardDrag(Card("As"));
+    Settle();
+    EXPECT_EQ(Show("f1"), "As");
+    EXPECT_TRUE(rule.winSlot[0]->CanDropCard(Card("2s")));
 }
 
 TEST_F(HelpsTest, WithNoLiftableCardTheWandFindsNothing) {

@@ -209,9 +209,11 @@ TEST_F(MovesTest, ADropBackOnItsOwnPileCountsNoMove) {
     } cases[] = {
         {"f1: Ah 2h\nc1: 9s", "2h", "f1", "Ah 2h"},
         {"c1: -5d 9h 8s\nc2: Kd", "9h", "c1", "-5d 9h 8s"},
+        // The column's card below fits the dropped run.
+        {"c1: -5d Ts 9h 8s\nc2: Kd", "9h", "c1", "-5d Ts 9h 8s"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pile);
+        SCOPED_TRACE(c.table);
         Lay(c.table);
         host.score = 100;
         host.moves = 0;
