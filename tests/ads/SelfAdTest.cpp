@@ -108,6 +108,13 @@ TEST_F(SelfAdTest, BadListsAndDeadServersLeaveNoCampaigns) {
          "SelfAd FromJson ex : "},
         {"not an object", [&](HttpTestServer& s) { s.Route(conf, 200, "[1, 2]"); }, 1,
          "SelfAd FromJson ex : "},
+        {"a megabyte, not JSON", [&](HttpTestServer& s) { s.Route(conf, 200, std::string(1 << 20, '<')); }, 1,
+         "SelfAd FromJson ex : "},
+        {"nested too deep",
+         [&](HttpTestServer& s) {
+             s.Route(conf, 200, R"({"app": )" + std::string(70000, '[') + std::string(70000, ']') + "}");
+         },
+         1, "SelfAd FromJson ex : the campaign list nests too deep"},
         {"wrong shapes",
          [&](HttpTestServer& s) { s.Route(conf, 200, R"({"icon": 5, "app": [7, {"id": 3}]})"); }, 1,
          "AdSdk selfad DownloadContent content: "},
@@ -125,6 +132,10 @@ TEST_F(SelfAdTest, BadListsAndDeadServersLeaveNoCampaigns) {
         app->StepFrames(5);
         EXPECT_EQ(server.RequestCount() - before, c.requests);
         EXPECT_TRUE(log.Contains(c.logLine));
+        // What came in is quoted by a short prefix only.
+        for (const auto& [level, text] : log.lines) {
+            EXPECT_LT(text.size(), 300u);
+        }
         for (const auto& campaign : SelfAd::Instance()->GetAllAds()) {
             EXPECT_FALSE(campaign->IsPortraitLoaded());
         }
@@ -202,9 +213,12 @@ TEST_F(SelfAdTest, TheCacheDropsTheLeastRecentlyUsedFilesBeyondItsLimits) {
     fetch("d", 100);
     EXPECT_FALSE(cached("b"));
     EXPECT_TRUE(cached("a") && cached("c") && cached("d"));
-    fetch("e", 750);  // with c there would be more than 1000 bytes
+    fetch("e", 750);
     EXPECT_FALSE(cached("c"));
     EXPECT_TRUE(cached("e"));
+    fetch("g", 200);  // a goes for the count, and d for the bytes: a, d, e and g pass 1000
+    EXPECT_FALSE(cached("a") || cached("d"));
+    EXPECT_TRUE(cached("e") && cached("g"));
     // Larger than the whole cache: not read past it, nor kept, so its caller hears nothing.
     server.Route("/f", 200, std::string(2000, 'x'));
     downloader.DownloadFile(server.Url("/f"), 0, 0, [](const std::string&) { ADD_FAILURE(); });

@@ -57,6 +57,7 @@ TEST(AppOptions, RefusesWhatItCannotRead) {
         {"--lang", "xx"},
         {"--lang", "EN"},
         {"--size", "4097x960"},
+        {"--size", "540x4097"},
         {"--size", "16384x16384"},
         {"--screenshot="},
         {"--headless=yes"},

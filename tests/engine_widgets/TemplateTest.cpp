@@ -131,6 +131,21 @@ TEST_F(TemplateTest, TemplatesNestedTooDeepAreRefusedWithOneLine) {
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.Contains("template TestDeep refused: nested deeper than 64 levels"));
     EXPECT_TRUE(w.layer->children().empty());
+
+    // The same text read from a template file.
+    const engine::Resources before = engine::GetResources();
+    std::string pattern = (std::filesystem::temp_directory_path() / "klondike-template-deep-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    std::filesystem::create_directories(std::filesystem::path(pattern) / "Prefabs");
+    std::ofstream(std::filesystem::path(pattern) / "Prefabs" / "Deep.json") << deep;
+    engine::SetResources(engine::Resources(pattern, pattern, pattern));
+    log.lines.clear();
+    EXPECT_EQ(engine::Instantiate("Prefabs/Deep", w.layer), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("template Prefabs/Deep refused: nested deeper than 64 levels"));
+    EXPECT_TRUE(w.layer->children().empty());
+    engine::SetResources(before);
+    std::filesystem::remove_all(pattern);
 }
 
 // A test or a restart that sets other resources gets their templates, not the ones read before.

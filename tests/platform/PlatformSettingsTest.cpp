@@ -61,8 +61,12 @@ TEST_F(PlatformSettingsTest, AdNetworkNumbersOutOfRangeKeepTheirDefaults) {
 }
 
 TEST_F(PlatformSettingsTest, TheFileIsParsedOnceForAllItsSections) {
-    Write(R"({"a": {"x": 1}, "b": {"y": 2}})");
+    const std::string text = R"({"a": {"x": 1}, "b": {"y": 2}})";
+    Write(text);
     const int before = platform::PlatformSettingsParses();
+    // A section that gains no key leaves the file as it was written.
+    platform::PlatformSection("a", {{"x", 0}});
+    EXPECT_EQ(*platform::ReadFile(platform::PlatformSettingsPath()), text);
     for (const char* name : {"a", "b", "a", "c", "b", "d"}) {
         platform::PlatformSection(name, {{"x", 0}});
     }
