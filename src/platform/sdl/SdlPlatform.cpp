@@ -155,6 +155,9 @@ engine::Rect SdlPlatform::SafeArea() const {
 }
 
 void SdlPlatform::PollEvents(std::vector<engine::InputEvent>& out) {
+    // The demo player's touches come first: they were queued in an earlier frame.
+    out.insert(out.end(), queued_.begin(), queued_.end());
+    queued_.clear();
     if (waited_) {
         Translate(*waited_, out);
         waited_.reset();
@@ -166,7 +169,7 @@ void SdlPlatform::PollEvents(std::vector<engine::InputEvent>& out) {
 }
 
 void SdlPlatform::Wait(double seconds) {
-    if (waited_ || !(seconds > 0)) {
+    if (waited_ || !queued_.empty() || !(seconds > 0)) {
         return;
     }
     SDL_Event e;
