@@ -3,15 +3,19 @@
 #include "app/DeviceLanguage.h"
 #include "app/UIStartScene.h"
 #include "engine/Audio.h"
+#include "engine/Resources.h"
 #include "engine/Services.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/LogCapture.h"
+#include "support/TestTemplates.h"
 
 namespace {
 
 TEST(StartScene, TemplateBindsItsElementsAndTheButtonPlaysTheClick) {
+    const engine::Resources shipped = engine::GetResources();
+    UseTestTemplates();
     LogCapture log;
     engine::SilentAudioPlayer audio;
     engine::GetServices().audio = &audio;
@@ -33,6 +37,7 @@ TEST(StartScene, TemplateBindsItsElementsAndTheButtonPlaysTheClick) {
     EXPECT_EQ(audio.effectsPlayed, 1);
     EXPECT_EQ(audio.lastEffect, "Sound/se_btnclick");
     engine::GetServices().audio = nullptr;
+    engine::SetResources(shipped);
 }
 
 TEST(DeviceLanguage, LocaleNamesGiveTheGameCodes) {

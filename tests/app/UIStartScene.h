@@ -9,7 +9,7 @@ class Button;
 
 namespace app {
 
-// The main scene until the game's screens exist: the template "Prefabs/StartScene" with a
+// A scene of the tests: the template "Prefabs/StartScene" (tests/fixtures) with a
 // background, a picture, a line of text in five scripts and a button that plays a sound.
 class UIStartScene : public engine::Component {
 public:
