@@ -596,41 +596,133 @@ void Steel(Picture& p, uint64_t seed) {
     AddGrain(p.surface(), 0.02, seed + 1);
 }
 
-void Blossoms(Picture& p, uint64_t seed) {
-    cairo_t* cr = p.cr();
-    Gradient(cr, 0, 0, 0, p.h(), {{0, 0xF6D5DC}, {0.5, 0xD89AB0}, {1, 0x8E5A78}});
-    Random random(seed);
-    // A dark branch from the top left.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    SetColor(cr, Hex(0x4A2E36, 0.85));
-    double x = -20;
-    double y = p.h() * 0.08;
-    double width = 34;
-    for (int s = 0; s < 14; ++s) {
-        const double nx = x + random.Range(60, 110);
-        const double ny = y + random.Range(-10, 50);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, nx, ny);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-        x = nx;
-        y = ny;
-        width *= 0.85;
+// A cherry blossom: five notched petals, pale at their tips and pink at the heart, with a few
+// golden stamens.
+void Blossom(cairo_t* cr, double x, double y, double r, double turn, double alpha) {
+    for (int k = 0; k < 5; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, turn + 2 * M_PI * k / 5);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, r * 0.35, -r * 0.5, r * 0.95, -r * 0.55, r, -r * 0.12);
+        cairo_line_to(cr, r * 0.86, 0);
+        cairo_line_to(cr, r, r * 0.12);
+        cairo_curve_to(cr, r * 0.95, r * 0.55, r * 0.35, r * 0.5, 0, 0);
+        cairo_close_path(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.93, 0.45, 0.6, alpha);
+        cairo_pattern_add_color_stop_rgba(g, 0.45, 0.99, 0.8, 0.86, alpha);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.96, 0.97, alpha);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_restore(cr);
     }
-    for (int i = 0; i < 140; ++i) {
-        const double bx = random.Range(0, p.w());
-        const double by = random.Range(0, p.h() * 0.3) * (1 - bx / p.w() * 0.3);
-        for (int k = 0; k < 5; ++k) {
-            const double a = M_PI * 2 * k / 5;
-            SoftDisc(cr, bx + 9 * std::cos(a), by + 9 * std::sin(a), 11, Hex(0xFFF0F4, 0.5));
+    cairo_set_line_width(cr, std::max(1.0, r * 0.05));
+    for (int k = 0; k < 7; ++k) {
+        const double a = turn + 0.4 + 2 * M_PI * k / 7;
+        const double ex = x + r * 0.42 * std::cos(a);
+        const double ey = y + r * 0.42 * std::sin(a);
+        cairo_set_source_rgba(cr, 0.75, 0.25, 0.4, alpha);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, ex, ey);
+        cairo_stroke(cr);
+        cairo_set_source_rgba(cr, 0.98, 0.82, 0.4, alpha);
+        cairo_arc(cr, ex, ey, r * 0.07, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+struct Point {
+    double x;
+    double y;
+};
+
+Point OnCurve(const Point (&c)[4], double t) {
+    const double u = 1 - t;
+    const double a = u * u * u;
+    const double b = 3 * u * u * t;
+    const double d = 3 * u * t * t;
+    const double e = t * t * t;
+    return {a * c[0].x + b * c[1].x + d * c[2].x + e * c[3].x,
+            a * c[0].y + b * c[1].y + d * c[2].y + e * c[3].y};
+}
+
+// A branch along a curve, tapering from `w0` to `w1`, dark bark with a lighter upper edge; gives
+// points along it for the blossoms.
+std::vector<Point> BranchAlong(cairo_t* cr, const Point (&c)[4], double w0, double w1) {
+    constexpr int kSteps = 80;
+    std::vector<Point> points;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < kSteps; ++i) {
+            const Point a = OnCurve(c, static_cast<double>(i) / kSteps);
+            const Point b = OnCurve(c, static_cast<double>(i + 1) / kSteps);
+            const double w = w0 + (w1 - w0) * i / kSteps;
+            if (pass == 0) {
+                SetColor(cr, Hex(0x3B2230));
+                cairo_set_line_width(cr, w);
+                cairo_move_to(cr, a.x, a.y);
+                cairo_line_to(cr, b.x, b.y);
+                points.push_back(a);
+            } else {
+                SetColor(cr, Hex(0x7A5262, 0.7));
+                cairo_set_line_width(cr, w * 0.25);
+                cairo_move_to(cr, a.x, a.y - w * 0.22);
+                cairo_line_to(cr, b.x, b.y - w * 0.22);
+            }
+            cairo_stroke(cr);
         }
     }
-    for (int i = 0; i < 80; ++i) {
-        SoftDisc(cr, random.Range(0, p.w()), random.Range(p.h() * 0.3, p.h()), random.Range(4, 9),
-                 Hex(0xFFE4EC, 0.35));
+    return points;
+}
+
+void Blossoms(Picture& p, uint64_t seed) {
+    cairo_t* cr = p.cr();
+    const double w = p.w();
+    const double h = p.h();
+    Gradient(cr, 0, 0, 0, h, {{0, 0xE7B3C4}, {0.45, 0xC98AA3}, {1, 0x74445F}});
+    Random random(seed);
+    // Out of focus, far blossoms: a soft pink haze along the top.
+    for (int i = 0; i < 40; ++i) {
+        SoftDisc(cr, random.Range(0, w), random.Range(0, h * 0.22), random.Range(30, 70),
+                 Hex(0xFFE6EE, 0.22));
+    }
+    // Two branches reach in from the top corners, clear of the columns below.
+    const Point main[4] = {
+        {w + 40, h * 0.015}, {w * 0.75, h * 0.085}, {w * 0.5, h * 0.045}, {w * 0.2, h * 0.12}};
+    const Point side[4] = {{-30, h * 0.17}, {w * 0.08, h * 0.14}, {w * 0.16, h * 0.1}, {w * 0.3, h * 0.08}};
+    const Point twig[4] = {
+        {w * 0.64, h * 0.066}, {w * 0.63, h * 0.09}, {w * 0.6, h * 0.11}, {w * 0.55, h * 0.125}};
+    std::vector<Point> along = BranchAlong(cr, main, 36, 6);
+    for (const Point& q : BranchAlong(cr, side, 20, 4)) {
+        along.push_back(q);
+    }
+    for (const Point& q : BranchAlong(cr, twig, 9, 3)) {
+        along.push_back(q);
+    }
+    for (size_t i = 0; i < along.size(); i += 4) {
+        const int count = 1 + static_cast<int>(random.Unit() * 2.2);
+        for (int k = 0; k < count; ++k) {
+            const double r = random.Range(16, 30);
+            Blossom(cr, along[i].x + random.Range(-34, 34), along[i].y + random.Range(-30, 26), r,
+                    random.Range(0, 2 * M_PI), random.Range(0.85, 1));
+        }
+    }
+    // Petals drifting down, fewer and fainter lower on the table.
+    for (int i = 0; i < 60; ++i) {
+        const double y = h * std::pow(random.Unit(), 1.6);
+        cairo_save(cr);
+        cairo_translate(cr, random.Range(0, w), y);
+        cairo_rotate(cr, random.Range(0, 2 * M_PI));
+        cairo_scale(cr, 1, 0.55);
+        cairo_arc(cr, 0, 0, random.Range(6, 11), 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColor(cr, Hex(0xFFEAF0, 0.75 * (1 - y / h * 0.6)));
+        cairo_fill(cr);
     }
     DarkEdges(cr, p.w(), p.h(), 0.3);
-    AddGrain(p.surface(), 0.02, seed + 1);
+    AddGrain(p.surface(), 0.015, seed + 1);
 }
 
 void Skyline(Picture& p, uint64_t seed) {
@@ -858,7 +950,7 @@ void DrawScene(int index, Picture& p) {
         case 35:
             return Triangles(p, 0x2A3C8C, 0x7A2C8C, seed);
         case 36:
-            return PatternOver(p, 0x1E2F6A, 0x0E1838, Seigaiha, Hex(0xA8C0FF, 0.2), seed);
+            return PatternOver(p, 0x5E6E32, 0x283214, Seigaiha, Hex(0xF2E8C8, 0.2), seed);
         case 37:
             return Stone(p, 0xB07A4E, 0xF0D2A8, 0.15, seed);
         case 38:
