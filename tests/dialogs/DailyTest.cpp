@@ -16,6 +16,7 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
+#include "settings/DataSetting.h"
 
 namespace {
 
@@ -93,6 +94,19 @@ TEST_F(DailyTest, TheFirstOpeningOnTwelveMayShowsTheNewestMonthWithTodaySelected
     EXPECT_EQ((std::vector<int>{save.selectYear, save.selectMonth, save.selectDay}),
               (std::vector<int>{2024, 5, 12}));
     EXPECT_TRUE(log.Contains("play month 5 day 12"));
+}
+
+// The kept calendar is hidden while the options change the language; it must not show the
+// layout's first month and caption when it opens again.
+TEST_F(DailyTest, AHiddenCalendarTranslatesItsMonthAndCaptionWhenTheLanguageChanges) {
+    StartOn(2024, 5, 12);
+    Finish(2024, 5, 12);
+    ShowCalendar();
+    ASSERT_EQ(PlayCaption(), "Replay");
+    CloseCalendar();
+    settings::DataSetting::Instance()->SetLanguage(settings::Language::Russian);
+    EXPECT_EQ(calendar->textMonth->text(), "Май");
+    EXPECT_EQ(PlayCaption(), "Переиграть");
 }
 
 TEST_F(DailyTest, AThirtyOneDayMonthFromAFridayTakesSixShorterRows) {

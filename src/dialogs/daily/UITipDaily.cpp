@@ -16,6 +16,7 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Text.h"
 #include "settings/DataSetting.h"
+#include "settings/LocalizedText.h"
 
 namespace dialogs {
 namespace {
@@ -25,6 +26,24 @@ using daily::DayState;
 
 std::string Term(const std::string& key) {
     return settings::DataSetting::Instance()->GetTextByKey(key);
+}
+
+// Shows `shown`, the text of the term `key`, and binds the element to that term, so that a
+// language change while the calendar is hidden translates what it shows instead of putting the
+// layout's own term back.
+void ShowTerm(engine::Text* text, const std::string& key, const std::string& shown) {
+    if (auto* localized = text->node()->GetComponent<settings::LocalizedText>()) {
+        localized->key = key;
+        localized->number.clear();
+    }
+    text->SetText(shown);
+}
+
+const char* MonthKey(int monthindex) {
+    static const char* const kMonths[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                          "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                          "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+    return monthindex >= 1 && monthindex <= 12 ? kMonths[monthindex - 1] : "";
 }
 
 // The daily game starts once the calendar has closed.
@@ -138,7 +157,7 @@ engine::Task UITipDaily::UpdateState() {
         co_return;
     }
     const daily::DataMonthState& m = months[currentMonthIndex];
-    textMonth->SetText(GetMonthName(m.month));
+    ShowTerm(textMonth, MonthKey(m.month), GetMonthName(m.month));
     parentOfDay->cellSize = {kCellWidth, m.weekCountOfMonth < 6 ? kRowHeight : kSixRowHeight};
     const int days = static_cast<int>(m.dayList.size());
     for (int i = 0; i < static_cast<int>(dailyItemList.size()); ++i) {
@@ -211,16 +230,14 @@ void UITipDaily::SelectDay(UIDailyItem* dayitem) {
     dayitem->SetSelected(true);
     mPlayButton->node()->SetActive(true);
     const bool finished = day.dayState == DayState::isFinish;
-    textPlayButton->SetText(Term(finished ? "REPLAY" : "PLAY"));
+    const char* caption = finished ? "REPLAY" : "PLAY";
+    ShowTerm(textPlayButton, caption, Term(caption));
     mSolved->SetActive(finished);
     mUnSolved->SetActive(!finished);
 }
 
 std::string UITipDaily::GetMonthName(int monthindex) const {
-    static const char* const kMonths[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
-                                          "MAY",       "JUNE",     "JULY",     "AUGUST",
-                                          "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
-    return Term(monthindex >= 1 && monthindex <= 12 ? kMonths[monthindex - 1] : "");
+    return Term(MonthKey(monthindex));
 }
 
 void UITipDaily::BtnPreview() {
