@@ -16,6 +16,7 @@
 #include "rules/AutoPlay.h"
 #include "rules/SolvableData.h"
 #include "settings/DataSetting.h"
+#include "settings/LocalizedText.h"
 #include "ui/DialogAnimation.h"
 #include "ui/UIFloatDialog.h"
 
@@ -418,8 +419,13 @@ void UIGame::SetMagicWandCount(int count) {
 
 void UIGame::RefreshModeText() {
     if (textModeName) {
-        textModeName->SetText(settings::DataSetting::Instance()->GetTextByKey(
-            GetGameMode() == rules::GameMode::daily ? "DAILY" : "CLASSIC"));
+        const char* key = GetGameMode() == rules::GameMode::daily ? "DAILY" : "CLASSIC";
+        // Bound to the term, the caption also follows a language change by itself.
+        if (auto* localized = textModeName->node()->GetComponent<settings::LocalizedText>()) {
+            localized->SetKey(key);
+        } else {
+            textModeName->SetText(settings::DataSetting::Instance()->GetTextByKey(key));
+        }
     }
     FitWinnablePlate();
 }
