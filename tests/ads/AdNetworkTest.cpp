@@ -115,6 +115,7 @@ TEST_F(AdNetworkTest, SettingsSectionIsWrittenWithDefaultsAndReadBack) {
     EXPECT_DOUBLE_EQ(s.FillRate(adnet::Format::Banner, "x"), 0.25);
     EXPECT_DOUBLE_EQ(s.FillRate(adnet::Format::Banner, "u"), 0);
     EXPECT_DOUBLE_EQ(s.FillRate(adnet::Format::Rewarded, "x"), 0.9);
+    app->Step();
     const auto text = platform::ReadFile(engine::GetResources().PersistentPath("platform.json"));
     ASSERT_TRUE(text);
     const auto file = nlohmann::json::parse(*text);

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "platform/adnet/AdNetSettings.h"
 #include "platform/files/Files.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -76,6 +77,27 @@ TEST_F(PlatformSettingsTest, TheFileIsParsedOnceForAllItsSections) {
     Write(R"({"a": {"x": 7}})");
     EXPECT_EQ(platform::PlatformSection("a", {{"x", 0}})["x"], 7);
     EXPECT_EQ(platform::PlatformSettingsParses(), before + 2);
+}
+
+TEST_F(PlatformSettingsTest, SectionsFirstReadInOneFrameAreWrittenTogetherAtItsEnd) {
+    platform::HeadlessApp app;
+    Write(R"({"a": {"x": 1}})");
+    const std::string before = *platform::ReadFile(platform::PlatformSettingsPath());
+    for (const char* name : {"b", "c", "a"}) {
+        EXPECT_EQ(platform::PlatformSection(name, {{"x", 0}})["x"], name[0] == 'a' ? 1 : 0);
+    }
+    EXPECT_EQ(*platform::ReadFile(platform::PlatformSettingsPath()), before)
+        << "nothing written during the frame";
+    const int parses = platform::PlatformSettingsParses();
+    app.Step();
+    const auto file = nlohmann::json::parse(*platform::ReadFile(platform::PlatformSettingsPath()));
+    EXPECT_EQ(file, nlohmann::json::parse(R"({"a": {"x": 1}, "b": {"x": 0}, "c": {"x": 0}})"));
+    // Its own write is not taken for a developer's edit.
+    EXPECT_EQ(platform::PlatformSection("c", {{"x", 0}})["x"], 0);
+    EXPECT_EQ(platform::PlatformSettingsParses(), parses);
+
+    Write(R"({"a": {"x": 2}})");
+    EXPECT_EQ(platform::PlatformSection("a", {{"x", 0}})["x"], 2) << "an edit is read again";
 }
 
 TEST_F(PlatformSettingsTest, EveryReplacedValueIsLogged) {

@@ -15,6 +15,11 @@ engine::Task NextFrameThen(std::function<void()> work) {
     work();
 }
 
+engine::Task EndOfFrameThen(std::function<void()> work) {
+    co_await engine::EndOfFrame();
+    work();
+}
+
 engine::Task PollLoop(std::function<bool()> finished) {
     while (!finished()) {
         if (engine::HttpClient* http = engine::GetServices().http) {
@@ -36,6 +41,14 @@ engine::Task WaitThen(std::function<bool()> ready, std::function<void()> work) {
 void RunNextFrame(std::function<void()> work) {
     if (engine::Engine* running = engine::Engine::Current()) {
         running->scheduler().Start(NextFrameThen(std::move(work)));
+    } else {
+        work();
+    }
+}
+
+void RunAtEndOfFrame(std::function<void()> work) {
+    if (engine::Engine* running = engine::Engine::Current()) {
+        running->scheduler().Start(EndOfFrameThen(std::move(work)));
     } else {
         work();
     }

@@ -8,6 +8,10 @@ namespace platform {
 // arrive; with no engine running it runs at once.
 void RunNextFrame(std::function<void()> work);
 
+// Runs `work` at the end of the running engine's frame (of the next one when called between
+// frames), after everything the frame does; with no engine running on this thread, at once.
+void RunAtEndOfFrame(std::function<void()> work);
+
 // Calls the process HTTP client's Poll every frame until `finished` answers true, so that a
 // service's request completes even when nothing else polls the client. Without a running
 // engine the caller polls.

@@ -8,6 +8,7 @@
 #include "engine/OutsideJson.h"
 #include "engine/Resources.h"
 #include "platform/files/Files.h"
+#include "platform/services/MainLoop.h"
 
 namespace platform {
 namespace {
@@ -44,6 +45,8 @@ struct Cache {
     // Discarded when the file is not a JSON object.
     nlohmann::json file;
     int parses = 0;
+    // Sections were added to `file` since it was last written.
+    bool unwritten = false;
 };
 
 Cache& TheCache() {
@@ -70,19 +73,8 @@ nlohmann::json& Current(Cache& cache, const std::string& path) {
     return cache.file;
 }
 
-}  // namespace
-
-std::string PlatformSettingsPath() {
-    return engine::GetResources().PersistentPath("platform.json");
-}
-
-int PlatformSettingsParses() {
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    return cache.parses;
-}
-
-nlohmann::json PlatformSection(const std::string& name, const nlohmann::json& defaults) {
+// The section with its defaults filled in; `added` tells whether the file must be written.
+nlohmann::json ReadSection(const std::string& name, const nlohmann::json& defaults, bool& added) {
     const std::string path = PlatformSettingsPath();
     Cache& cache = TheCache();
     const std::lock_guard lock(cache.mutex);
@@ -107,11 +99,8 @@ nlohmann::json PlatformSection(const std::string& name, const nlohmann::json& de
         }
     }
     if (changed) {
-        if (WriteFileAtomic(path, file.dump(2) + "\n")) {
-            cache.stamp = StampOf(path);
-        } else {
-            engine::LogWarning("platform.json could not be written: " + path);
-        }
+        cache.unwritten = true;
+        added = true;
     }
     // The stand-ins read their keys as the type of the default; a value of another type is
     // answered with the default and left in the file for the developer to correct.
@@ -122,6 +111,41 @@ nlohmann::json PlatformSection(const std::string& name, const nlohmann::json& de
                                value.dump());
             answer[key] = value;
         }
+    }
+    return answer;
+}
+
+void WriteAdded() {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    if (!cache.unwritten || !cache.file.is_object()) {
+        return;
+    }
+    cache.unwritten = false;
+    if (WriteFileAtomic(cache.path, cache.file.dump(2) + "\n")) {
+        cache.stamp = StampOf(cache.path);
+    } else {
+        engine::LogWarning("platform.json could not be written: " + cache.path);
+    }
+}
+
+}  // namespace
+
+std::string PlatformSettingsPath() {
+    return engine::GetResources().PersistentPath("platform.json");
+}
+
+int PlatformSettingsParses() {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    return cache.parses;
+}
+
+nlohmann::json PlatformSection(const std::string& name, const nlohmann::json& defaults) {
+    bool added = false;
+    nlohmann::json answer = ReadSection(name, defaults, added);
+    if (added) {
+        RunAtEndOfFrame(WriteAdded);
     }
     return answer;
 }
