@@ -179,6 +179,8 @@ int RunApp(const AppOptions& o) {
         std::cerr << "klondike: cannot create the persistent folder " << persistent << "\n";
         return 1;
     }
+    // What writes killed midway left beside the kept files.
+    platform::RemoveStaleTemporariesIn(persistent);
     const ResourceDirs dirs = DefaultResourceDirs();
     engine::SetResources(
         engine::Resources(dirs.assets, o.dataDir.empty() ? dirs.data : o.dataDir, persistent, dirs.art));

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -81,6 +82,18 @@ TEST_F(KlondikeBinary, HeadlessRunWritesTheLastFrameWithoutAnyDisplay) {
     EXPECT_EQ(png.w, 360);
     EXPECT_EQ(png.h, 640);
     EXPECT_GT(png.colours, 20) << "a drawn scene, not a blank picture";
+    EXPECT_TRUE(std::filesystem::exists(File("persistent/prefs.db")));
+}
+
+// A write killed midway leaves its temporary file; the next start clears it away.
+TEST_F(KlondikeBinary, AStartRemovesTheTemporaryFilesOfKilledWrites) {
+    std::filesystem::create_directories(File("persistent"));
+    const std::string stale = File("persistent/platform.json.tmp-Ab12Cd");
+    std::ofstream(stale) << "{\"half";
+    std::filesystem::last_write_time(stale,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    ASSERT_EQ(Run("", "--headless --frames 1 " + Persistent()), 0) << stderrText;
+    EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(File("persistent/prefs.db")));
 }
 

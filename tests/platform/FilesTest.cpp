@@ -52,6 +52,11 @@ TEST(FilesTest, StaleTemporariesOfAKilledWriteAreRemovedAndNothingElse) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(platform::ListFiles(folder.Path()), left);
     EXPECT_EQ(platform::RemoveStaleTemporaries(folder.File("missing/x.json")), 0);
+    // Those of every file in the folder.
+    EXPECT_EQ(platform::RemoveStaleTemporariesIn(folder.Path()), 1);
+    left.erase(std::find(left.begin(), left.end(), "other.json.tmp-a1B2c3"));
+    EXPECT_EQ(platform::ListFiles(folder.Path()), left);
+    EXPECT_EQ(platform::RemoveStaleTemporariesIn(folder.File("missing")), 0);
 }
 
 TEST(FilesTest, MissingFilesReadAsNothing) {

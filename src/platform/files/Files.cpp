@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "engine/Log.h"
 
@@ -90,16 +91,12 @@ bool IsTemporaryOf(const std::string& name, const std::string& base) {
                        [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-}  // namespace
-
-int RemoveStaleTemporaries(const std::string& path) {
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string base = target.filename().string();
+// Removes the files of `folder` older than a minute whose names `isTemporary` accepts.
+int RemoveStale(const fs::path& folder, const std::function<bool(const std::string&)>& isTemporary) {
     const auto now = fs::file_time_type::clock::now();
     int removed = 0;
     for (const std::string& name : ListFiles(folder.string())) {
-        if (!IsTemporaryOf(name, base)) {
+        if (!isTemporary(name)) {
             continue;
         }
         std::error_code error;
@@ -110,6 +107,22 @@ int RemoveStaleTemporaries(const std::string& path) {
         }
     }
     return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string base = target.filename().string();
+    return RemoveStale(folder, [&base](const std::string& name) { return IsTemporaryOf(name, base); });
+}
+
+int RemoveStaleTemporariesIn(const std::string& folder) {
+    return RemoveStale(folder, [](const std::string& name) {
+        const size_t mark = name.rfind(kTemporaryMark);
+        return mark != std::string::npos && mark > 0 && IsTemporaryOf(name, name.substr(0, mark));
+    });
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view content) {

@@ -19,6 +19,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view content);
 // like WriteFileAtomic's temporary files of that path, older than a minute (so that a write of
 // another running copy is left alone). Returns how many went.
 int RemoveStaleTemporaries(const std::string& path);
+// The same for the temporary files of every file directly inside `folder`.
+int RemoveStaleTemporariesIn(const std::string& folder);
 
 bool CreateDirectories(const std::string& path);
 bool Exists(const std::string& path);
