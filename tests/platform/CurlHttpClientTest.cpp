@@ -171,10 +171,12 @@ TEST(CurlHttpClientWithoutLibcurlTest, EveryRequestFailsAndPollSaysSoOnce) {
         EXPECT_NE(answer.error.find("no HTTP library"), std::string::npos) << answer.error;
     }
     client.Get("http://127.0.0.1:9/", nullptr);
-    for (int i = 0; i < 50 && client.Pending() > 0; ++i) {
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (client.Pending() > 0 && std::chrono::steady_clock::now() < later) {
         client.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    ASSERT_EQ(client.Pending(), 0) << "the third request was never answered";
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].second.find("libklondike-no-such-curl.so.4"), std::string::npos)
         << log.lines[0].second;
