@@ -1,6 +1,7 @@
 #include "solver/SolverState.h"
 
 #include <algorithm>
+#include <array>
 
 #include "solver/Cards.h"
 
@@ -119,10 +120,6 @@ bool isWon(const SolverState& state) {
                        [](uint8_t n) { return n == cardrules::kRanksPerSuit; });
 }
 
-int twinOf(int card) {
-    return card < kCardCount / 2 ? card + kCardCount / 2 : card - kCardCount / 2;
-}
-
 bool isFaceUpInColumns(const SolverState& state, int card) {
     for (const SolverColumn& column : state.columns) {
         for (int k = column.down; k < column.size; ++k) {
@@ -139,11 +136,6 @@ int twinFoundationFor(const SolverState& state, int card) {
         isFaceUpInColumns(state, twin))
         return suitOf(twin);
     return -1;
-}
-
-bool isSafeToFoundation(const SolverState& state, int card, bool relaxed) {
-    int target = foundationFor(state, card, relaxed);
-    return target >= 0 && restsOnFoundation(state, cardOf(target, rankOf(card)));
 }
 
 bool restsOnFoundation(const SolverState& state, int card) {
@@ -164,17 +156,49 @@ bool restsOnFoundation(const SolverState& state, int card) {
 
 namespace {
 
+constexpr uint64_t splitMix(uint64_t& x) {
+    uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// A random word for each card at each height of a column's face-up part, and for each column
+// with each number of face-down cards (which tells those cards): a column's hash is a sum of
+// independent loads instead of a chain of multiplications.
+struct KeyWords {
+    std::array<std::array<uint64_t, kCardCount>, 19> faceUp{};
+    std::array<std::array<uint64_t, 7>, kColumnCount> faceDown{};
+};
+
+constexpr KeyWords keyWords() {
+    KeyWords words;
+    uint64_t seed = 20240601;
+    for (auto& height : words.faceUp) {
+        for (uint64_t& word : height)
+            word = splitMix(seed);
+    }
+    for (auto& column : words.faceDown) {
+        for (size_t down = 1; down < column.size(); ++down)
+            column[down] = splitMix(seed);
+    }
+    return words;
+}
+
+constexpr KeyWords kKeyWords = keyWords();
+
 // `alike`: cards written as the first of their colour's two suits.
 uint64_t keyOf(const SolverState& state, int drawCount, bool mergeResetCycle, uint64_t alike) {
     uint64_t key = 0;
     for (int c = 0; c < kColumnCount; ++c) {
         const SolverColumn& column = state.columns[c];
-        uint64_t h = column.down > 0 ? static_cast<uint64_t>(c + 1) << 8 | column.down : 0;
-        for (int k = column.down; k < column.size; ++k) {
-            int card = column.cards[k];
+        uint64_t h = kKeyWords.faceDown[c][column.down];
+        const uint8_t* cards = column.cards.data() + column.down;
+        for (int k = 0; k < column.size - column.down; ++k) {
+            int card = cards[k];
             if ((alike >> card & 1) != 0)
                 card = cardOf(suitOf(card) & 1, rankOf(card));
-            h = (h ^ (card + 1u)) * 0x100000001b3ULL;
+            h += kKeyWords.faceUp[k][card];
         }
         key += mix(h + 0x9e3779b97f4a7c15ULL);
     }

@@ -66,12 +66,16 @@ inline int foundationFor(const SolverState& state, int card, bool relaxed) {
     return relaxed ? twinFoundationFor(state, card) : -1;
 }
 
-// A card that can go to a foundation and that no later move could want in a column.
-bool isSafeToFoundation(const SolverState& state, int card, bool relaxed);
-
 // True when nothing of lower rank left outside the foundations could need `card` to rest on, so
 // the card never has to leave its foundation again.
 bool restsOnFoundation(const SolverState& state, int card);
+
+// A card that can go to a foundation and that no later move could want in a column. Inline, as
+// `foundationFor`: most calls end at its first check.
+inline bool isSafeToFoundation(const SolverState& state, int card, bool relaxed) {
+    int target = foundationFor(state, card, relaxed);
+    return target >= 0 && restsOnFoundation(state, cardOf(target, rankOf(card)));
+}
 
 // Key of the state with the column order ignored; drawing one the waste length never counts.
 // With `mergeResetCycle` it only counts when it is one that plain draws after a reset never pass
@@ -84,7 +88,9 @@ uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle)
 // playing such a card to its twin's foundation, which first trades the two cards' places.
 
 // The same-colour card of the same rank.
-int twinOf(int card);
+inline int twinOf(int card) {
+    return card < kCardCount / 2 ? card + kCardCount / 2 : card - kCardCount / 2;
+}
 
 // Trades the places of `card` and its twin, both face up in the columns.
 void playAsTwin(SolverState& state, int card);
