@@ -203,6 +203,18 @@ void UIGame::StopTimeCountDown() {
     isCounting = false;
 }
 
+// A phone runs no frames in the background, so its clock does not count that time; a minimised
+// window still runs them.
+void UIGame::OnApplicationPause(bool paused) {
+    if (paused) {
+        countingBeforePause_ = isCounting;
+        PauseTimeCountDown();
+    } else if (countingBeforePause_) {
+        countingBeforePause_ = false;
+        StartTimeCountDown();
+    }
+}
+
 void UIGame::SetUndoBtnCanClick(bool can) {
     if (mBtnUndo) {
         mBtnUndo->SetInteractable(can);

@@ -91,6 +91,8 @@ public:
     void BeforeShow() override;
     void AfterShow() override;
     void BackKey() override;
+    // The clock stops while the game is in the background and goes on when it comes back.
+    void OnApplicationPause(bool paused) override;
 
     // Counters and flags.
     void AddScore(int score, bool needTimes) override;
@@ -192,6 +194,8 @@ private:
     void BindWinnable();
 
     engine::TaskHandle clock_;
+    // The clock ran when the game went to the background.
+    bool countingBeforePause_ = false;
     engine::TaskHandle autoPlay_;
     engine::TweenPtr animPlay_;
     engine::Vec2 wandRest_{-64.4f, -40};

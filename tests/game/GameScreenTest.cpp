@@ -43,6 +43,27 @@ TEST_F(GameScreen, TheClockStartsOnTheFirstTouchAndPausesForAHint) {
     EXPECT_EQ(game().timeNum, 3) << "the next touch goes on from the same second";
 }
 
+TEST_F(GameScreen, TheClockStandsStillWhileTheGameIsInTheBackground) {
+    NewGame();
+    TapCard(*rule().deckSlot->Peek());
+    app->RunFor(2.05);
+    ASSERT_EQ(game().timeNum, 2);
+    app->platform().Queue({engine::InputKind::Pause});
+    app->RunFor(30);
+    EXPECT_EQ(game().timeNum, 2) << "a minimised window does not count the time away";
+    app->platform().Queue({engine::InputKind::Resume});
+    app->RunFor(1.05);
+    EXPECT_EQ(game().timeNum, 3) << "the clock goes on when the game comes back";
+
+    TapElement("mBtnHint");
+    Settle();
+    app->platform().Queue({engine::InputKind::Pause});
+    app->Step();
+    app->platform().Queue({engine::InputKind::Resume});
+    app->RunFor(2.05);
+    EXPECT_EQ(game().timeNum, 3) << "a clock paused before stays paused until the next touch";
+}
+
 TEST_F(GameScreen, TheScoreIsClampedAtZeroAndUndoGivesBackTheWholeMove) {
     Lay("f1: As 2s 3s\nc1: 4h\nstock: Kd");
     game().AddScore(1, true);
