@@ -147,6 +147,11 @@ void NotificationManager::SetRepeatNotification(const std::string& timeSpan, con
     for (const std::string& part : SplitCommas(timeSpan)) {
         int hour = 18;
         ParseHours(part, hour);
+        // An hour before midnight would land in the past and fire at once.
+        if (hour < 0) {
+            util::VexaLog::Warning("NotificationManager hour out of range, skipped: " + std::to_string(hour));
+            continue;
+        }
         if (hour >= 24) {
             hour = 0;
         }

@@ -126,8 +126,8 @@ TEST_F(NotificationTest, DailyRemindersStartTomorrowAtEachNewHour) {
         std::string timespan;
         std::vector<int> hours;
     };
-    const std::vector<Case> cases = {{"9,21", {9, 21}}, {"0,12", {12}},         {"x", {18}},
-                                     {"25", {}},        {"9,9,21,21", {9, 21}}, {"", {}}};
+    const std::vector<Case> cases = {{"9,21", {9, 21}},      {"0,12", {12}}, {"x", {18}},   {"25", {}},
+                                     {"9,9,21,21", {9, 21}}, {"", {}},       {"-5,9", {9}}, {"-100", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timespan);
         LocalNotifications::Instance().CancelAll();
