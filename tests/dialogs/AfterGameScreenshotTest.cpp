@@ -17,9 +17,9 @@ struct Shot {
     const char* code;
 };
 
-// The after-game dialogs as a player sees them over the game screen, in English and in one
-// language of each other script, into <build>/screens/<dialog>-<code>.png (the pictures under
-// docs/screens come from here).
+// The after-game dialogs and the wand offer as a player sees them over the game screen, in
+// English and in one language of each other script, into <build>/screens/<dialog>-<code>.png (the pictures
+// under docs/screens come from here).
 class AfterGameScreenshotTest : public DialogFlow, public testing::WithParamInterface<Shot> {
 protected:
     void Speak() { settings::DataSetting::Instance()->SetLanguage(GetParam().language); }
@@ -71,6 +71,12 @@ TEST_P(AfterGameScreenshotTest, WinNewGameAndStatistics) {
     app->RunFor(1.5);
     ASSERT_TRUE(Shown("UITipStatistics"));
     Save("statistics");
+    Dialog("UITipStatistics")->Close(false);
+    app->Step();
+    control().ShowTipVideoAddMagicWand(true);
+    app->RunFor(1);
+    ASSERT_TRUE(Shown("UITipVideoAddMagicWand"));
+    Save("wand-offer");
 }
 
 // The same dialogs on a 4:3 tablet, whose layers fit the screen's height.
