@@ -9,6 +9,8 @@
 #include "solver/Cards.h"
 #include "solver/DeadEnd.h"
 #include "solver/Random.h"
+#include "solver/SearchProgress.h"
+#include "solver/SettledSearch.h"
 #include "solver/SolutionExpansion.h"
 #include "solver/SolverState.h"
 #include "solver/TranspositionTable.h"
@@ -276,14 +278,6 @@ void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveLis
 bool cancelled(const std::atomic<bool>* cancel) {
     return cancel != nullptr && cancel->load(std::memory_order_relaxed);
 }
-
-// How far a search got with the nodes it was given.
-enum class Progress {
-    Won,
-    Exhausted,  // every state searched without a win
-    Paused,     // out of nodes or time; `resume` goes on where it stopped
-    Failed      // table full or a move list overflowed: it can prove nothing any more
-};
 
 // Depth first with an explicit stack, so it can stop between any two moves and go on later:
 // winning lines can be thousands of moves deep.
@@ -606,6 +600,28 @@ SolveResult solveRelaxed(const Position& position, const SolveLimits& limits) {
     Progress progress = relaxed.resume(stateOf(position), limits.maxNodes, deadlineOf(limits, start));
     result.verdict = progress == Progress::Exhausted ? Verdict::Lost : Verdict::Unknown;
     result.nodes = relaxed.nodes();
+    result.milliseconds = millisecondsSince(start);
+    return result;
+}
+
+SolveResult solveSettled(const Deal& deal, int drawCount, const SolveLimits& limits, bool relaxed) {
+    return solveSettled(dealtPosition(deal, drawCount), limits, relaxed);
+}
+
+SolveResult solveSettled(const Position& position, const SolveLimits& limits, bool relaxed) {
+    Clock::time_point start = Clock::now();
+    SolveResult result;
+    if (!checkPosition(position).empty())
+        return result;
+    SettledSearch settled(position.drawCount, relaxed, limits.maxTableSlots, limits.cancel);
+    Progress progress = settled.resume(stateOf(position), limits.maxNodes, deadlineOf(limits, start));
+    if (progress == Progress::Won && !relaxed) {
+        result.verdict = Verdict::Won;
+        result.moves = expandSolution(position, settled.path());
+    } else if (progress == Progress::Exhausted) {
+        result.verdict = Verdict::Lost;
+    }
+    result.nodes = settled.nodes();
     result.milliseconds = millisecondsSince(start);
     return result;
 }

@@ -45,6 +45,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits = {});
 // moves, merged waste lengths, the dead-end check or the relaxed game.
 SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits& limits = {});
 
+// Searches only the game with every state settled (see SettledSearch.h): won with the moves from
+// that table, lost when searched through, otherwise unknown. `relaxed`: the relaxed game settled,
+// which is never won.
+SolveResult solveSettled(const Deal& deal, int drawCount, const SolveLimits& limits = {},
+                         bool relaxed = false);
+SolveResult solveSettled(const Position& position, const SolveLimits& limits = {}, bool relaxed = false);
+
 // Searches only the relaxed game, in which face-up twins may stand in for each other: lost when
 // it cannot be won, otherwise unknown. `solve` runs it by turns with its other searches.
 SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits = {});

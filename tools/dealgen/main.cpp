@@ -23,8 +23,11 @@ constexpr int kUsageError = 2;
 
 const char* const kUsage =
     "usage:\n"
-    "  dealgen solve --draw 1|3 [--limit NODES] [--time-limit MS] [--moves] [--exhaustive]\n"
-    "                (deal lines on stdin; --exhaustive: the slow single-move search only)\n"
+    "  dealgen solve --draw 1|3 [--limit NODES] [--time-limit MS] [--moves]\n"
+    "                [--exhaustive|--settled|--settled-relaxed]\n"
+    "                (deal lines on stdin; --exhaustive: the slow single-move search only;\n"
+    "                 --settled, --settled-relaxed: the settled search of the game or of the\n"
+    "                 relaxed game only)\n"
     "  dealgen generate --kind ey|first|sd --count N --seed S --out FILE [--limit NODES]\n"
     "  dealgen verify FILE --draw 1|3 [--sample K] [--seed S] [--limit NODES]\n"
     "  dealgen deal --count N --seed S   (random deal lines)\n";
@@ -34,6 +37,8 @@ struct Options {
     std::map<std::string, std::string> named;
     bool moves = false;
     bool exhaustive = false;
+    bool settled = false;
+    bool relaxed = false;
 };
 
 [[noreturn]] void usageError(const std::string& message) {
@@ -49,6 +54,9 @@ Options parseOptions(int argc, char** argv) {
             options.moves = true;
         } else if (arg == "--exhaustive") {
             options.exhaustive = true;
+        } else if (arg == "--settled" || arg == "--settled-relaxed") {
+            options.settled = true;
+            options.relaxed = arg == "--settled-relaxed";
         } else if (arg.rfind("--", 0) == 0) {
             if (i + 1 >= argc)
                 usageError("missing value for " + arg);
@@ -120,6 +128,7 @@ int runSolve(const Options& options) {
             continue;
         }
         SolveResult result = options.exhaustive ? solveExhaustively(*deal, draw, solveLimits)
+                             : options.settled  ? solveSettled(*deal, draw, solveLimits, options.relaxed)
                                                 : solve(*deal, draw, solveLimits);
         if (result.verdict == Verdict::Won) {
             std::string fault = checkSolution(*deal, draw, result.moves);

@@ -1,0 +1,385 @@
+#include "solver/SettledSearch.h"
+
+#include <algorithm>
+
+#include "solver/Cards.h"
+
+namespace solver {
+namespace {
+
+using Step = SettledSearch::Step;
+
+constexpr int kTurnScore = 100;
+constexpr int kFoundationScore = 80;
+constexpr int kTalonScore = 60;
+constexpr int kBroughtDownScore = 40;
+constexpr int kRunScore = 20;
+
+SolverMove moveOf(MoveKind kind, int from, int to, int count) {
+    return {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(count)};
+}
+
+int firstEmptyColumn(const SolverState& s) {
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (s.columns[c].size == 0)
+            return c;
+    }
+    return -1;
+}
+
+int columnWithTop(const SolverState& s, int card) {
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (s.columns[c].size > 0 && s.columns[c].top() == card)
+            return c;
+    }
+    return -1;
+}
+
+bool isUp(const SolverState& s, int card) {
+    return s.foundation[suitOf(card)] >= rankOf(card);
+}
+
+// The two cards `card` may lie on in a column.
+std::array<int, 2> placesFor(int card) {
+    int otherColour = isRed(card) ? 0 : 1;
+    return {cardOf(otherColour, rankOf(card) + 1), cardOf(otherColour + 2, rankOf(card) + 1)};
+}
+
+// Collects the steps of one state.
+class StepWriter {
+public:
+    StepWriter(const SolverState& s, int drawCount, bool relaxed, std::vector<Step>& out)
+        : s_(s), reachable_(reachableTalon(s, drawCount)), relaxed_(relaxed), out_(out) {}
+
+    bool tooLong() const { return tooLong_; }
+
+    void addSingle(const SolverMove& move, int score) {
+        Step step;
+        step.moves[0] = move;
+        step.count = 1;
+        step.score = score;
+        out_.push_back(step);
+    }
+
+    void addSingles() {
+        for (int c = 0; c < kColumnCount; ++c) {
+            const SolverColumn& column = s_.columns[c];
+            if (column.size == 0)
+                continue;
+            bool turns = column.size - 1 == column.down && column.down > 0;
+            int suit = foundationFor(s_, column.top(), relaxed_);
+            if (suit >= 0)
+                addSingle(moveOf(MoveKind::ColumnToFoundation, c, suit, 1),
+                          turns ? kTurnScore + column.down : kFoundationScore);
+            for (int base = column.down; base < column.size; ++base) {
+                int score = base == column.down && column.down > 0 ? kTurnScore + column.down : kRunScore;
+                addColumnTargets(MoveKind::ColumnToColumn, c, c, column.cards[base], column.size - base,
+                                 base > 0, score);
+            }
+        }
+        for (int i = 0; i < s_.talonSize; ++i) {
+            if ((reachable_ >> i & 1u) == 0)
+                continue;
+            int card = s_.talon[i];
+            if (fitsFoundationOf(card, s_.foundation[suitOf(card)]))
+                addSingle(moveOf(MoveKind::TalonToFoundation, i, suitOf(card), 1), kFoundationScore);
+            addColumnTargets(MoveKind::TalonToColumn, i, -1, card, 1, true, kTalonScore);
+        }
+    }
+
+    // Every way of bringing a card down from a foundation to lay a stock card or a run on it,
+    // and in the relaxed game to play it to its twin's foundation.
+    void addBroughtDown() {
+        uint64_t faceUp = 0;
+        for (const SolverColumn& column : s_.columns) {
+            for (int k = column.down; k < column.size; ++k)
+                faceUp |= uint64_t{1} << column.cards[k];
+        }
+        uint64_t layable = faceUp;
+        for (int i = 0; i < s_.talonSize; ++i) {
+            if ((reachable_ >> i & 1u) != 0)
+                layable |= uint64_t{1} << s_.talon[i];
+        }
+        for (int suit = 0; suit < kFoundationCount; ++suit) {
+            for (int rank = 2; rank <= s_.foundation[suit]; ++rank) {
+                int card = cardOf(suit, rank);
+                bool takes = false;
+                for (int other = 0; other < kFoundationCount; ++other) {
+                    if ((other & 1) != (suit & 1) && (layable >> cardOf(other, rank - 1) & 1u) != 0)
+                        takes = true;
+                }
+                if (takes && !restsOnFoundation(s_, card))
+                    bringDownFor(card, false);
+                if (relaxed_ && (faceUp >> twinOf(card) & 1u) != 0)
+                    bringDownFor(card, true);
+            }
+        }
+    }
+
+private:
+    // Lower: bring down the tops of `card`'s suit until `card` itself is down. Place: lay `card`,
+    // now its foundation's top, on `onto`, now a column's top.
+    struct Task {
+        enum Kind : uint8_t { Lower, Place } kind;
+        int card;
+        int onto;
+    };
+    struct Chain {
+        std::array<SolverMove, SettledSearch::kMaxStepMoves> moves{};
+        int count = 0;
+        std::array<Task, 64> tasks{};
+        int taskCount = 0;
+    };
+
+    void bringDownFor(int card, bool toTwinsFoundation) {
+        target_ = card;
+        toTwinsFoundation_ = toTwinsFoundation;
+        Chain chain;
+        chain.tasks[0] = {Task::Lower, card, -1};
+        chain.taskCount = 1;
+        extend(s_, chain);
+    }
+
+    // Adds a move of `card` to each column that takes it; to an empty column only a king, only
+    // the first empty one, and only when `toEmpty` (a whole column moved to an empty one changes
+    // nothing).
+    void addColumnTargets(MoveKind kind, int from, int skip, int card, int count, bool toEmpty, int score) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            const SolverColumn& target = s_.columns[c];
+            if (c != skip && target.size > 0 && stacksOn(card, target.top()))
+                addSingle(moveOf(kind, from, c, count), score);
+        }
+        if (toEmpty && opensColumn(card)) {
+            int empty = firstEmptyColumn(s_);
+            if (empty >= 0 && empty != skip)
+                addSingle(moveOf(kind, from, empty, count), score);
+        }
+    }
+
+    void extend(const SolverState& x, Chain chain) {
+        if (chain.taskCount == 0) {
+            layOnTarget(x, chain);
+            return;
+        }
+        Task task = chain.tasks[chain.taskCount - 1];
+        int suit = suitOf(task.card);
+        if (task.kind == Task::Place) {
+            int column = columnWithTop(x, task.onto);
+            if (column < 0 || x.foundation[suit] != rankOf(task.card))
+                return;
+            --chain.taskCount;
+            bringDown(x, chain, suit, column);
+            return;
+        }
+        if (!isUp(x, task.card)) {
+            --chain.taskCount;
+            extend(x, chain);
+            return;
+        }
+        int top = cardOf(suit, x.foundation[suit]);
+        if (opensColumn(top)) {
+            int empty = firstEmptyColumn(x);
+            if (empty >= 0)
+                bringDown(x, chain, suit, empty);
+            return;
+        }
+        for (int place : placesFor(top)) {
+            int column = columnWithTop(x, place);
+            if (column >= 0) {
+                bringDown(x, chain, suit, column);
+            } else if (isUp(x, place)) {
+                if (chain.taskCount + 2 > static_cast<int>(chain.tasks.size())) {
+                    tooLong_ = true;
+                    continue;
+                }
+                Chain first = chain;
+                first.tasks[first.taskCount++] = {Task::Place, top, place};
+                first.tasks[first.taskCount++] = {Task::Lower, place, -1};
+                extend(x, first);
+            }
+        }
+    }
+
+    // The top of `suit`'s foundation onto column `to`, then on with the tasks.
+    void bringDown(const SolverState& x, Chain& chain, int suit, int to) {
+        if (chain.count + 1 >= SettledSearch::kMaxStepMoves) {
+            tooLong_ = true;
+            return;
+        }
+        SolverMove move = moveOf(MoveKind::FoundationToColumn, suit, to, 1);
+        SolverState next = x;
+        applyMove(next, move);
+        chain.moves[chain.count++] = move;
+        extend(next, chain);
+        --chain.count;
+    }
+
+    void layOnTarget(const SolverState& x, const Chain& chain) {
+        int to = columnWithTop(x, target_);
+        if (to < 0)
+            return;
+        if (toTwinsFoundation_) {
+            int twin = twinOf(target_);
+            if (fitsFoundationOf(twin, x.foundation[suitOf(twin)]))
+                addChain(chain, moveOf(MoveKind::ColumnToFoundation, to, suitOf(twin), 1));
+            return;
+        }
+        for (int i = 0; i < x.talonSize; ++i) {
+            if ((reachable_ >> i & 1u) != 0 && stacksOn(x.talon[i], target_))
+                addChain(chain, moveOf(MoveKind::TalonToColumn, i, to, 1));
+        }
+        for (int c = 0; c < kColumnCount; ++c) {
+            if (c == to)
+                continue;
+            // Only cards that were in the column before the step: a card brought down and moved
+            // on at once could have been brought down there.
+            const SolverColumn& column = x.columns[c];
+            for (int base = column.down; base < s_.columns[c].size; ++base) {
+                if (stacksOn(column.cards[base], target_))
+                    addChain(chain, moveOf(MoveKind::ColumnToColumn, c, to, column.size - base));
+            }
+        }
+    }
+
+    void addChain(const Chain& chain, const SolverMove& last) {
+        Step step;
+        std::copy(chain.moves.begin(), chain.moves.begin() + chain.count, step.moves.begin());
+        step.moves[chain.count] = last;
+        step.count = static_cast<uint8_t>(chain.count + 1);
+        step.score = kBroughtDownScore;
+        out_.push_back(step);
+    }
+
+    const SolverState& s_;
+    uint32_t reachable_;
+    bool relaxed_;
+    std::vector<Step>& out_;
+    int target_ = 0;
+    bool toTwinsFoundation_ = false;
+    bool tooLong_ = false;
+};
+
+bool cancelled(const std::atomic<bool>* cancel) {
+    return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
+
+bool onlyRunsLeft(const SolverState& s) {
+    if (s.talonSize > 0)
+        return false;
+    return std::all_of(s.columns.begin(), s.columns.end(), [](const SolverColumn& c) { return c.down == 0; });
+}
+
+}  // namespace
+
+SettledSearch::SettledSearch(int drawCount, bool relaxed, size_t maxTableSlots,
+                             const std::atomic<bool>* cancel)
+    : drawCount_(drawCount), relaxed_(relaxed), cancel_(cancel), table_(maxTableSlots) {}
+
+Progress SettledSearch::resume(const SolverState& root, uint64_t nodeBudget, Clock::time_point deadline) {
+    uint64_t stop = nodes_ + nodeBudget;
+    if (!started_) {
+        started_ = true;
+        if (enter(root, 0) == Entered::Won)
+            return Progress::Won;
+    }
+    while (!frames_.empty() && !failed_) {
+        if (nodes_ >= stop || ((nodes_ & 1023) == 0 && (Clock::now() > deadline || cancelled(cancel_))))
+            return Progress::Paused;
+        Frame& frame = frames_.back();
+        if (frame.next == pending_.size()) {
+            path_.resize(frame.pathMark);
+            pending_.resize(frame.firstStep);
+            frames_.pop_back();
+            continue;
+        }
+        const Step& step = pending_[frame.next++];
+        SolverState child = frame.state;
+        size_t mark = path_.size();
+        for (int k = 0; k < step.count; ++k)
+            play(child, step.moves[k]);
+        if (enter(child, mark) == Entered::Won)
+            return Progress::Won;
+    }
+    return failed_ ? Progress::Failed : Progress::Exhausted;
+}
+
+void SettledSearch::play(SolverState& s, const SolverMove& move) {
+    if (!relaxed_) {
+        applyMove(s, move);
+        path_.push_back(move);
+        return;
+    }
+    // A card played to its twin's foundation goes up as that twin.
+    if (move.kind == MoveKind::ColumnToFoundation) {
+        int card = s.columns[move.from].top();
+        if (suitOf(card) != move.to)
+            playAsTwin(s, card);
+    }
+    applyMove(s, move);
+}
+
+// The safe moves of the other searches, and the lifts.
+void SettledSearch::settle(SolverState& s) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int c = 0; c < kColumnCount; ++c) {
+            const SolverColumn& column = s.columns[c];
+            if (column.size == 0)
+                continue;
+            int top = column.top();
+            int suit = foundationFor(s, top, relaxed_);
+            bool onFaceUp = column.size >= 2 && column.size - 2 >= column.down;
+            if (suit >= 0 && (onFaceUp || restsOnFoundation(s, cardOf(suit, rankOf(top))))) {
+                play(s, moveOf(MoveKind::ColumnToFoundation, c, suit, 1));
+                moved = true;
+            }
+        }
+        if (drawCount_ != 1)
+            continue;
+        for (int i = 0; i < s.talonSize; ++i) {
+            if (isSafeToFoundation(s, s.talon[i], false)) {
+                play(s, moveOf(MoveKind::TalonToFoundation, i, suitOf(s.talon[i]), 1));
+                moved = true;
+                break;
+            }
+        }
+    }
+}
+
+SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
+    ++nodes_;
+    settle(s);
+    if (onlyRunsLeft(s)) {
+        // A relaxed win proves nothing, so its line is never played out.
+        while (!relaxed_ && !isWon(s)) {
+            for (int c = 0; c < kColumnCount; ++c) {
+                const SolverColumn& column = s.columns[c];
+                if (column.size > 0 && fitsFoundationOf(column.top(), s.foundation[suitOf(column.top())]))
+                    play(s, moveOf(MoveKind::ColumnToFoundation, c, suitOf(column.top()), 1));
+            }
+        }
+        return Entered::Won;
+    }
+    uint64_t key = relaxed_ ? relaxedStateKey(s, drawCount_) : stateKey(s, drawCount_, true);
+    TranspositionTable::Insert seen = table_.insert(key);
+    if (seen == TranspositionTable::Insert::Full)
+        failed_ = true;
+    if (seen != TranspositionTable::Insert::Added) {
+        path_.resize(mark);
+        return Entered::Leaf;
+    }
+    steps_.clear();
+    StepWriter writer(s, drawCount_, relaxed_, steps_);
+    writer.addSingles();
+    writer.addBroughtDown();
+    if (writer.tooLong())
+        failed_ = true;
+    std::stable_sort(steps_.begin(), steps_.end(),
+                     [](const Step& a, const Step& b) { return a.score > b.score; });
+    size_t begin = pending_.size();
+    pending_.insert(pending_.end(), steps_.begin(), steps_.end());
+    frames_.push_back({s, begin, begin, mark});
+    return Entered::Expanded;
+}
+
+}  // namespace solver

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "solver/SearchProgress.h"
+#include "solver/SolverState.h"
+#include "solver/TranspositionTable.h"
+
+namespace solver {
+
+// A complete search of the game that settles every state it enters, so its failures prove the
+// deal lost. Settling lifts each column top that lies on a face-up card and fits its own
+// foundation (it could come back down onto the card it left). No card is ever brought down from
+// a foundation on its own: a card comes down only within a step that ends by laying a stock card
+// or a run on it, together with the cards that have to come down first (those above it on its
+// foundation, and the card it lands on when that one is up too).
+//
+// Why that loses no win: call T a lifting of U when T is U with some face-up cards moved up,
+// each lying on a face-up card or being a king at the bottom of its column, every card above one
+// of them being one of them, and each suit's lifted cards following on its foundation in T. U
+// comes back from T by bringing them down, highest rank first, so a lifting of a won table is won.
+// Take a search state T lifting U and any move of the game from U. Moving, lifting or bringing
+// down a lifted card keeps T a lifting of the new U with no step at all. Any other move either
+// is open from T as it is (cards lifted from the top of the moved run stay lifted), or lays a card
+// on a lifted card, which is the step above. Settling and the safe moves to the foundations keep
+// the relation too. So every game line from the start is followed by steps of this search, and a
+// search through every step without a win proves that no line wins.
+class SettledSearch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `relaxed`: the relaxed game (see `playAsTwin`), whose failures prove the deal lost as well
+    // and whose wins prove nothing.
+    SettledSearch(int drawCount, bool relaxed, size_t maxTableSlots, const std::atomic<bool>* cancel);
+
+    uint64_t nodes() const { return nodes_; }
+    const std::vector<SolverMove>& path() const { return path_; }
+
+    // Searches on from `root` (the same each call) until `nodeBudget` more states are entered or
+    // `deadline` passes.
+    Progress resume(const SolverState& root, uint64_t nodeBudget, Clock::time_point deadline);
+
+    // The moves of one step: cards brought down, then the move they are brought down for; or one
+    // move on its own.
+    static constexpr int kMaxStepMoves = 16;
+    struct Step {
+        std::array<SolverMove, kMaxStepMoves> moves;
+        uint8_t count = 0;
+        int score = 0;
+    };
+
+private:
+    enum class Entered { Won, Leaf, Expanded };
+
+    struct Frame {
+        SolverState state;
+        size_t firstStep;
+        size_t next;
+        size_t pathMark;
+    };
+
+    void play(SolverState& s, const SolverMove& move);
+    void settle(SolverState& s);
+    Entered enter(SolverState s, size_t mark);
+
+    int drawCount_;
+    bool relaxed_;
+    const std::atomic<bool>* cancel_;
+    TranspositionTable table_;
+    uint64_t nodes_ = 0;
+    bool started_ = false;
+    bool failed_ = false;
+    std::vector<SolverMove> path_;
+    std::vector<Step> pending_;
+    std::vector<Step> steps_;  // the steps of the state being entered, reused
+    std::vector<Frame> frames_;
+};
+
+}  // namespace solver
