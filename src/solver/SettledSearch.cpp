@@ -45,11 +45,23 @@ std::array<int, 2> placesFor(int card) {
     return {cardOf(otherColour, rankOf(card) + 1), cardOf(otherColour + 2, rankOf(card) + 1)};
 }
 
+// The two cards that may lie on `card` in a column (-1 for an ace's).
+std::array<int, 2> cardsFor(int card) {
+    if (rankOf(card) == 1)
+        return {-1, -1};
+    int otherColour = isRed(card) ? 0 : 1;
+    return {cardOf(otherColour, rankOf(card) - 1), cardOf(otherColour + 2, rankOf(card) - 1)};
+}
+
 // Collects the steps of one state.
 class StepWriter {
 public:
     StepWriter(const SolverState& s, int drawCount, bool relaxed, std::vector<Step>& out)
-        : s_(s), reachable_(reachableTalon(s, drawCount)), relaxed_(relaxed), out_(out) {}
+        : s_(s),
+          drawCount_(drawCount),
+          reachable_(reachableTalon(s, drawCount)),
+          relaxed_(relaxed),
+          out_(out) {}
 
     bool tooLong() const { return tooLong_; }
 
@@ -61,7 +73,13 @@ public:
         out_.push_back(step);
     }
 
-    void addSingles() {
+    // Every move of the game but the cards brought down from the foundations. As in the complete
+    // search, a move that can only help through the move after it comes paired with that move:
+    // part of a run moved off a face-up card (the card it leaves then goes up or takes a card), a
+    // bare column moved away (the empty column then takes a king) and, drawing one, a stock card
+    // laid on a column (it then takes a card). Where the card that follows could be one that is
+    // up (it would then stay up, see above), the move comes on its own instead.
+    void addMoves() {
         for (int c = 0; c < kColumnCount; ++c) {
             const SolverColumn& column = s_.columns[c];
             if (column.size == 0)
@@ -72,18 +90,46 @@ public:
                 addSingle(moveOf(MoveKind::ColumnToFoundation, c, suit, 1),
                           turns ? kTurnScore + column.down : kFoundationScore);
             for (int base = column.down; base < column.size; ++base) {
-                int score = base == column.down && column.down > 0 ? kTurnScore + column.down : kRunScore;
-                addColumnTargets(MoveKind::ColumnToColumn, c, c, column.cards[base], column.size - base,
-                                 base > 0, score);
+                int card = column.cards[base];
+                int count = column.size - base;
+                if (base == column.down && column.down > 0) {
+                    addColumnTargets(MoveKind::ColumnToColumn, c, c, card, count, true,
+                                     kTurnScore + column.down);
+                    continue;
+                }
+                // A king moved from a bare column to an empty one changes nothing.
+                if (base == 0 && opensColumn(card))
+                    continue;
+                bool alone = base == 0 ? kingIsUp() : takesCardFromFoundation(column.cards[base - 1]);
+                // In the relaxed game a card whose twin is up may have to move off a face-up card
+                // to where that twin lay, and a card uncovered with its twin up may have to go up.
+                if (relaxed_)
+                    alone |= (count == 1 && isUp(s_, twinOf(card))) ||
+                             (base > 0 && isUp(s_, twinOf(column.cards[base - 1])));
+                for (int to = 0; to < kColumnCount; ++to) {
+                    if (to != c && s_.columns[to].size > 0 && stacksOn(card, s_.columns[to].top()))
+                        addPaired(moveOf(MoveKind::ColumnToColumn, c, to, count), c, alone, kRunScore);
+                }
             }
         }
+        int empty = firstEmptyColumn(s_);
         for (int i = 0; i < s_.talonSize; ++i) {
             if ((reachable_ >> i & 1u) == 0)
                 continue;
             int card = s_.talon[i];
             if (fitsFoundationOf(card, s_.foundation[suitOf(card)]))
                 addSingle(moveOf(MoveKind::TalonToFoundation, i, suitOf(card), 1), kFoundationScore);
-            addColumnTargets(MoveKind::TalonToColumn, i, -1, card, 1, true, kTalonScore);
+            if (drawCount_ != 1) {
+                addColumnTargets(MoveKind::TalonToColumn, i, -1, card, 1, true, kTalonScore);
+                continue;
+            }
+            // Drawing one, every stock card stays within reach, so one only comes out onto a
+            // column to have a card laid on it.
+            bool alone = takesCardFromFoundation(card);
+            for (int to = 0; to < kColumnCount; ++to) {
+                if (fitsColumn(card, to) && (s_.columns[to].size > 0 || to == empty))
+                    addPaired(moveOf(MoveKind::TalonToColumn, i, to, 1), to, alone, kTalonScore);
+            }
         }
     }
 
@@ -153,6 +199,73 @@ private:
             int empty = firstEmptyColumn(s_);
             if (empty >= 0 && empty != skip)
                 addSingle(moveOf(kind, from, empty, count), score);
+        }
+    }
+
+    bool fitsColumn(int card, int column) const {
+        const SolverColumn& target = s_.columns[column];
+        return target.size == 0 ? opensColumn(card) : stacksOn(card, target.top());
+    }
+
+    bool kingIsUp() const {
+        for (int suit = 0; suit < kFoundationCount; ++suit) {
+            if (s_.foundation[suit] == cardrules::kRanksPerSuit)
+                return true;
+        }
+        return false;
+    }
+
+    // Whether a card that is up could be laid on `card`.
+    bool takesCardFromFoundation(int card) const {
+        for (int place : cardsFor(card)) {
+            if (place >= 0 && isUp(s_, place))
+                return true;
+        }
+        return false;
+    }
+
+    // `first` on its own when `alone`, otherwise with each move that makes it worth playing:
+    // column `freed` (the column it leaves, or the one it fills) going up or taking a card.
+    void addPaired(const SolverMove& first, int freed, bool alone, int score) {
+        if (alone) {
+            addSingle(first, score);
+            return;
+        }
+        SolverState next = s_;
+        applyMove(next, first);
+        const SolverColumn& column = next.columns[freed];
+        auto pair = [&](const SolverMove& second) {
+            Step step;
+            step.moves[0] = first;
+            step.moves[1] = second;
+            step.count = 2;
+            step.score = score;
+            out_.push_back(step);
+        };
+        if (column.size > 0 && column.size > column.down) {
+            int suit = foundationFor(next, column.top(), relaxed_);
+            if (suit >= 0)
+                pair(moveOf(MoveKind::ColumnToFoundation, freed, suit, 1));
+        }
+        auto fits = [&](int card) {
+            return column.size == 0 ? opensColumn(card) : stacksOn(card, column.top());
+        };
+        uint32_t reachable = reachableTalon(next, drawCount_);
+        for (int i = 0; i < next.talonSize; ++i) {
+            if ((reachable >> i & 1u) != 0 && fits(next.talon[i]))
+                pair(moveOf(MoveKind::TalonToColumn, i, freed, 1));
+        }
+        for (int c = 0; c < kColumnCount; ++c) {
+            if (c == freed)
+                continue;
+            const SolverColumn& from = next.columns[c];
+            for (int base = from.down; base < from.size; ++base) {
+                // A bare column's king run onto an empty column changes nothing.
+                if (base == 0 && column.size == 0)
+                    continue;
+                if (fits(from.cards[base]))
+                    pair(moveOf(MoveKind::ColumnToColumn, c, freed, from.size - base));
+            }
         }
     }
 
@@ -251,6 +364,7 @@ private:
     }
 
     const SolverState& s_;
+    int drawCount_;
     uint32_t reachable_;
     bool relaxed_;
     std::vector<Step>& out_;
@@ -370,7 +484,7 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
     }
     steps_.clear();
     StepWriter writer(s, drawCount_, relaxed_, steps_);
-    writer.addSingles();
+    writer.addMoves();
     writer.addBroughtDown();
     if (writer.tooLong())
         failed_ = true;

@@ -24,11 +24,11 @@ constexpr uint64_t kFirstRestartNodes = 20'000;
 // Rounds in which every search gets one slice of nodes.
 constexpr uint64_t kEvenRounds = 4;
 
-// Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
-// Relaxed: every move of the relaxed game (see `playAsTwin`), which can only prove a loss.
-// Plain: every move of the game on its own, never paired, with every waste length apart: the
-// slow search that checks the others.
-enum class SearchKind { Focused, Complete, Relaxed, Plain };
+// Focused: a narrower move set that finds wins sooner and proves nothing. Relaxed: every move of
+// the relaxed game (see `playAsTwin`), which can only prove a loss. Plain: every move of the game
+// on its own, never paired, with every waste length apart: the slow search that checks the
+// others. The complete searches of `solve` are SettledSearch.
+enum class SearchKind { Focused, Relaxed, Plain };
 constexpr int kRestartJitter = 25;
 // Nodes of the shortest of the short restarts (see `Search::restartShortly`).
 constexpr uint64_t kShortRestartUnit = 1'000;
@@ -494,8 +494,8 @@ private:
         }
         // The focused restarts keep every waste length apart: merging them reorders those
         // short searches enough to lose wins that the deal files were found with.
-        uint64_t key = kind_ == SearchKind::Relaxed ? relaxedStateKey(s, drawCount_)
-                                                    : stateKey(s, drawCount_, kind_ == SearchKind::Complete);
+        uint64_t key =
+            kind_ == SearchKind::Relaxed ? relaxedStateKey(s, drawCount_) : stateKey(s, drawCount_, false);
         TranspositionTable::Insert seen = table_.insert(key);
         if (seen == TranspositionTable::Insert::Full)
             failed_ = true;
@@ -550,7 +550,7 @@ private:
 // One of the searches that take turns in `solve`.
 struct Turn {
     const char* name;
-    SearchKind kind;
+    SearchKind kind = SearchKind::Focused;
     bool settles = false;          // see `Search::settle`: its wins count, its failures prove nothing
     bool restarts = false;         // a fresh search in a new order each round
     bool provesLoss = false;       // searched through without a win, the deal is lost
@@ -558,8 +558,15 @@ struct Turn {
     uint64_t laterSlices = 1;      // nodes per round after the even rounds, in slices
     uint64_t rounds = UINT64_MAX;  // how many rounds it takes part in
     size_t tableSlots = 0;
+    // Not a Search but a SettledSearch of the game, or with `relaxedGame` of the relaxed game.
+    bool settledSearch = false;
+    bool relaxedGame = false;
     std::optional<Search> search;
+    std::optional<SettledSearch> settled;
     bool on = true;
+
+    uint64_t nodes() const { return settled ? settled->nodes() : search->nodes(); }
+    const std::vector<SolverMove>& path() const { return settled ? settled->path() : search->path(); }
 };
 
 Clock::time_point deadlineOf(const SolveLimits& limits, Clock::time_point start) {
@@ -671,12 +678,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     //   `Search::restartShortly`): most wins that a restart finds late are found early in some
     //   other order.
     // - Settled focused restarts, which find most of the harder wins.
-    // - The relaxed game, which proves most losses. After the even rounds it gets four slices a
-    //   round, since its proofs need far more nodes than the wins the others find, and it has
-    //   the largest table for the same reason.
-    // - The settled complete search, which finds the wins the focused move set lacks.
-    // With the others' tables and the doubling of the largest, a deal holds at most about 11/16 of
-    // `maxTableSlots`.
+    // - The relaxed game, settled (see SettledSearch), which proves most losses. After the even
+    //   rounds it gets four slices a round, since its proofs need far more nodes than the wins the
+    //   others find.
+    // - The complete game, settled, which finds the wins the focused move set lacks and proves
+    //   the losses whose relaxed game is won.
+    // The two settled searches have the largest tables, since their proofs need every state: with
+    // the others', a deal holds at most about 11/16 of `maxTableSlots`.
     const size_t slots = limits.maxTableSlots;
     std::vector<Turn> turns = {
         {.name = "focused",
@@ -695,17 +703,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .restarts = true,
          .tableSlots = slots / 16},
         {.name = "relaxed",
-         .kind = SearchKind::Relaxed,
          .provesLoss = true,
          .laterSlices = 4,
-         .tableSlots = slots / 4},
-        {.name = "complete-settled", .kind = SearchKind::Complete, .settles = true, .tableSlots = slots / 8},
+         .tableSlots = slots / 4,
+         .settledSearch = true,
+         .relaxedGame = true},
+        {.name = "complete", .provesLoss = true, .tableSlots = slots / 4, .settledSearch = true},
     };
-    // Drawing one the relaxed game is won on some lost deals, which only the complete search
-    // proves; drawing three it never proved a loss the relaxed game had not.
-    if (drawCount == 1)
-        turns.push_back(
-            {.name = "complete", .kind = SearchKind::Complete, .provesLoss = true, .tableSlots = slots / 8});
     uint64_t spent = 0;
     bool decided = false;
     bool droppedOut = false;
@@ -722,21 +726,23 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                 continue;
             }
             anyOn = true;
-            if (turn.restarts || !turn.search) {
+            if (turn.settledSearch && !turn.settled) {
+                turn.settled.emplace(drawCount, turn.relaxedGame, turn.tableSlots, limits.cancel);
+            } else if (!turn.settledSearch && (turn.restarts || !turn.search)) {
                 turn.search.emplace(drawCount, turn.kind, turn.tableSlots, limits.cancel,
                                     turn.restarts && round > 0 ? kRestartJitter : 0, round, turn.settles);
                 if (turn.restartUnit > 0)
                     turn.search->restartShortly(turn.restartUnit, kRestartJitter);
             }
-            uint64_t before = turn.search->nodes();
-            Progress progress = turn.search->resume(
-                initial,
-                std::min(slice * (round < kEvenRounds ? 1 : turn.laterSlices), limits.maxNodes - spent),
-                deadline);
-            spent += turn.search->nodes() - before;
-            if (progress == Progress::Won && turn.kind != SearchKind::Relaxed) {
+            uint64_t before = turn.nodes();
+            uint64_t budget =
+                std::min(slice * (round < kEvenRounds ? 1 : turn.laterSlices), limits.maxNodes - spent);
+            Progress progress = turn.settled ? turn.settled->resume(initial, budget, deadline)
+                                             : turn.search->resume(initial, budget, deadline);
+            spent += turn.nodes() - before;
+            if (progress == Progress::Won && !turn.relaxedGame) {
                 result.verdict = Verdict::Won;
-                result.moves = expandSolution(position, turn.search->path());
+                result.moves = expandSolution(position, turn.path());
                 decided = true;
             } else if (progress == Progress::Exhausted && turn.provesLoss) {
                 result.verdict = Verdict::Lost;
@@ -752,13 +758,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             break;
         }
     }
-    // On some lost deals every search above drops out early (the relaxed game is won there, and
-    // the settled searches prove no loss): what is left of the budget goes to a complete search
-    // that settles nothing, which can prove the loss.
+    // Every search above can drop out before the limits (the relaxed game won, the restarts
+    // searched through, the complete search's table full): what is left of the budget goes to a
+    // complete search with the largest table.
     if (!decided && droppedOut && spent < limits.maxNodes && Clock::now() <= deadline &&
         !cancelled(limits.cancel)) {
         turns.clear();
-        Search last(drawCount, SearchKind::Complete, slots / 2, limits.cancel);
+        SettledSearch last(drawCount, false, slots / 2, limits.cancel);
         Progress progress = last.resume(initial, limits.maxNodes - spent, deadline);
         spent += last.nodes();
         if (progress == Progress::Won) {

@@ -120,6 +120,34 @@ TEST(KnownVerdicts, TheSlowSearchConfirmsEveryLoss) {
     }
 }
 
+// The settled searches prove every known loss again, the relaxed one drawing three where the
+// relaxed game is lost, and never lose a winnable deal.
+TEST(KnownVerdicts, TheSettledSearchesKeepEveryVerdict) {
+    SolveLimits limits;
+    limits.maxNodes = 300'000;
+    for (const Known& known : kKnown) {
+        Deal deal = fixtures::parse(known.line);
+        for (const auto& [draw, verdict] :
+             {std::pair{3, known.drawingThree}, std::pair{1, known.drawingOne}}) {
+            SolveResult settled = solveSettled(deal, draw, limits);
+            SolveResult relaxed = solveSettled(deal, draw, limits, true);
+            if (verdict == Verdict::Lost) {
+                EXPECT_EQ(settled.verdict, Verdict::Lost) << "draw " << draw << ": " << known.line;
+                if (draw == 3) {
+                    EXPECT_EQ(relaxed.verdict, known.relaxedGameWon ? Verdict::Unknown : Verdict::Lost)
+                        << known.line;
+                }
+                continue;
+            }
+            EXPECT_NE(settled.verdict, Verdict::Lost) << "draw " << draw << ": " << known.line;
+            EXPECT_NE(relaxed.verdict, Verdict::Lost) << "draw " << draw << ": " << known.line;
+            if (settled.verdict == Verdict::Won) {
+                EXPECT_EQ(checkSolution(deal, draw, settled.moves), "") << known.line;
+            }
+        }
+    }
+}
+
 TEST(KnownVerdicts, DeadEndCheckNeverRefusesAWinnableDeal) {
     for (size_t i = 0; i < std::size(kKnown); ++i) {
         const Known& known = kKnown[i];

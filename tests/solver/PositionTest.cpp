@@ -127,7 +127,8 @@ int fileCard(int suitDigit, int rank) {
 // Won, but only by bringing the seven of diamonds down from its foundation to hold the run of
 // the six of clubs, so that the six of diamonds can come down onto the seven of spades and take
 // the five of spades: a search that settled every state would lift both back up and call it lost.
-// The relaxed game, which proves the losses, must not.
+// The searches that prove the losses must not, the settled ones included: they bring the cards
+// down within the step that lays a card on them.
 TEST(Position, ATableWonOnlyThroughCardsBroughtDownIsNeverLost) {
     Position p;
     p.drawCount = 3;
@@ -162,6 +163,10 @@ TEST(Position, ATableWonOnlyThroughCardsBroughtDownIsNeverLost) {
     p.foundations[2] = {fileCard(0, 1), fileCard(0, 2), fileCard(0, 3), fileCard(0, 4), fileCard(0, 5)};
     ASSERT_EQ(checkPosition(p), "");
     EXPECT_EQ(solveRelaxed(p).verdict, Verdict::Unknown);
+    EXPECT_EQ(solveSettled(p, {}, true).verdict, Verdict::Unknown);
+    const SolveResult settled = solveSettled(p);
+    ASSERT_EQ(settled.verdict, Verdict::Won);
+    EXPECT_EQ(checkSolution(p, settled.moves), "");
     const SolveResult result = solve(p);
     ASSERT_EQ(result.verdict, Verdict::Won);
     EXPECT_EQ(checkSolution(p, result.moves), "");
