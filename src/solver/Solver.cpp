@@ -24,11 +24,11 @@ constexpr uint64_t kFirstRestartNodes = 20'000;
 // Rounds in which every search gets one slice of nodes.
 constexpr uint64_t kEvenRounds = 4;
 
-// Focused: a narrower move set that finds wins sooner and proves nothing. Relaxed: every move of
-// the relaxed game (see `playAsTwin`), which can only prove a loss. Plain: every move of the game
-// on its own, never paired, with every waste length apart: the slow search that checks the
-// others. The complete searches of `solve` are SettledSearch.
-enum class SearchKind { Focused, Relaxed, Plain };
+// Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
+// Relaxed: every move of the relaxed game (see `playAsTwin`), which can only prove a loss.
+// Plain: every move of the game on its own, never paired, with every waste length apart: the
+// slow search that checks the others.
+enum class SearchKind { Focused, Complete, Relaxed, Plain };
 constexpr int kRestartJitter = 25;
 // Nodes of the shortest of the short restarts (see `Search::restartShortly`).
 constexpr uint64_t kShortRestartUnit = 1'000;
@@ -494,8 +494,8 @@ private:
         }
         // The focused restarts keep every waste length apart: merging them reorders those
         // short searches enough to lose wins that the deal files were found with.
-        uint64_t key =
-            kind_ == SearchKind::Relaxed ? relaxedStateKey(s, drawCount_) : stateKey(s, drawCount_, false);
+        uint64_t key = kind_ == SearchKind::Relaxed ? relaxedStateKey(s, drawCount_)
+                                                    : stateKey(s, drawCount_, kind_ == SearchKind::Complete);
         TranspositionTable::Insert seen = table_.insert(key);
         if (seen == TranspositionTable::Insert::Full)
             failed_ = true;
@@ -561,6 +561,7 @@ struct Turn {
     // Not a Search but a SettledSearch of the game, or with `relaxedGame` of the relaxed game.
     bool settledSearch = false;
     bool relaxedGame = false;
+    bool waitsForRelaxedGame = false;  // takes no turn while the relaxed game is still searched
     std::optional<Search> search;
     std::optional<SettledSearch> settled;
     bool on = true;
@@ -708,7 +709,12 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .tableSlots = slots / 4,
          .settledSearch = true,
          .relaxedGame = true},
-        {.name = "complete", .provesLoss = true, .tableSlots = slots / 4, .settledSearch = true},
+        {.name = "complete-settled", .kind = SearchKind::Complete, .settles = true, .tableSlots = slots / 8},
+        {.name = "complete",
+         .provesLoss = true,
+         .tableSlots = slots / 8,
+         .settledSearch = true,
+         .waitsForRelaxedGame = drawCount == 3},
     };
     uint64_t spent = 0;
     bool decided = false;
@@ -726,6 +732,9 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                 continue;
             }
             anyOn = true;
+            if (turn.waitsForRelaxedGame &&
+                std::any_of(turns.begin(), turns.end(), [](const Turn& t) { return t.relaxedGame && t.on; }))
+                continue;
             if (turn.settledSearch && !turn.settled) {
                 turn.settled.emplace(drawCount, turn.relaxedGame, turn.tableSlots, limits.cancel);
             } else if (!turn.settledSearch && (turn.restarts || !turn.search)) {
