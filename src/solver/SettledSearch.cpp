@@ -56,21 +56,18 @@ std::array<int, 2> cardsFor(int card) {
 // Collects the steps of one state.
 class StepWriter {
 public:
-    StepWriter(const SolverState& s, int drawCount, bool relaxed, std::vector<Step>& out)
+    StepWriter(const SolverState& s, int drawCount, bool relaxed, std::vector<Step>& out,
+               std::vector<SolverMove>& moves)
         : s_(s),
           drawCount_(drawCount),
           reachable_(reachableTalon(s, drawCount)),
           relaxed_(relaxed),
-          out_(out) {}
-
-    bool tooLong() const { return tooLong_; }
+          out_(out),
+          moves_(moves) {}
 
     void addSingle(const SolverMove& move, int score) {
-        Step step;
-        step.moves[0] = move;
-        step.count = 1;
-        step.score = score;
-        out_.push_back(step);
+        out_.push_back({static_cast<uint32_t>(moves_.size()), 1, score});
+        moves_.push_back(move);
     }
 
     // Every move of the game but the cards brought down from the foundations. As in the complete
@@ -171,9 +168,10 @@ private:
         int onto;
     };
     struct Chain {
-        std::array<SolverMove, SettledSearch::kMaxStepMoves> moves{};
+        std::array<SolverMove, kCardCount> moves{};
         int count = 0;
-        std::array<Task, 64> tasks{};
+        // Each task put on top of another is for a card of higher rank: at most 1 + 2 * 13.
+        std::array<Task, 27> tasks{};
         int taskCount = 0;
     };
 
@@ -235,12 +233,9 @@ private:
         applyMove(next, first);
         const SolverColumn& column = next.columns[freed];
         auto pair = [&](const SolverMove& second) {
-            Step step;
-            step.moves[0] = first;
-            step.moves[1] = second;
-            step.count = 2;
-            step.score = score;
-            out_.push_back(step);
+            out_.push_back({static_cast<uint32_t>(moves_.size()), 2, score});
+            moves_.push_back(first);
+            moves_.push_back(second);
         };
         if (column.size > 0 && column.size > column.down) {
             int suit = foundationFor(next, column.top(), relaxed_);
@@ -301,10 +296,6 @@ private:
             if (column >= 0) {
                 bringDown(x, chain, suit, column);
             } else if (isUp(x, place)) {
-                if (chain.taskCount + 2 > static_cast<int>(chain.tasks.size())) {
-                    tooLong_ = true;
-                    continue;
-                }
                 Chain first = chain;
                 first.tasks[first.taskCount++] = {Task::Place, top, place};
                 first.tasks[first.taskCount++] = {Task::Lower, place, -1};
@@ -315,10 +306,6 @@ private:
 
     // The top of `suit`'s foundation onto column `to`, then on with the tasks.
     void bringDown(const SolverState& x, Chain& chain, int suit, int to) {
-        if (chain.count + 1 >= SettledSearch::kMaxStepMoves) {
-            tooLong_ = true;
-            return;
-        }
         SolverMove move = moveOf(MoveKind::FoundationToColumn, suit, to, 1);
         SolverState next = x;
         applyMove(next, move);
@@ -355,12 +342,10 @@ private:
     }
 
     void addChain(const Chain& chain, const SolverMove& last) {
-        Step step;
-        std::copy(chain.moves.begin(), chain.moves.begin() + chain.count, step.moves.begin());
-        step.moves[chain.count] = last;
-        step.count = static_cast<uint8_t>(chain.count + 1);
-        step.score = kBroughtDownScore;
-        out_.push_back(step);
+        out_.push_back({static_cast<uint32_t>(moves_.size()), static_cast<uint32_t>(chain.count + 1),
+                        kBroughtDownScore});
+        moves_.insert(moves_.end(), chain.moves.begin(), chain.moves.begin() + chain.count);
+        moves_.push_back(last);
     }
 
     const SolverState& s_;
@@ -368,9 +353,9 @@ private:
     uint32_t reachable_;
     bool relaxed_;
     std::vector<Step>& out_;
+    std::vector<SolverMove>& moves_;
     int target_ = 0;
     bool toTwinsFoundation_ = false;
-    bool tooLong_ = false;
 };
 
 bool cancelled(const std::atomic<bool>* cancel) {
@@ -403,14 +388,15 @@ Progress SettledSearch::resume(const SolverState& root, uint64_t nodeBudget, Clo
         if (frame.next == pending_.size()) {
             path_.resize(frame.pathMark);
             pending_.resize(frame.firstStep);
+            pendingMoves_.resize(frame.firstMove);
             frames_.pop_back();
             continue;
         }
-        const Step& step = pending_[frame.next++];
+        const Step step = pending_[frame.next++];
         SolverState child = frame.state;
         size_t mark = path_.size();
-        for (int k = 0; k < step.count; ++k)
-            play(child, step.moves[k]);
+        for (uint32_t k = 0; k < step.count; ++k)
+            play(child, pendingMoves_[step.firstMove + k]);
         if (enter(child, mark) == Entered::Won)
             return Progress::Won;
     }
@@ -443,7 +429,7 @@ void SettledSearch::settle(SolverState& s) {
             int top = column.top();
             int suit = foundationFor(s, top, relaxed_);
             bool onFaceUp = column.size >= 2 && column.size - 2 >= column.down;
-            if (suit >= 0 && (onFaceUp || restsOnFoundation(s, cardOf(suit, rankOf(top))))) {
+            if (suit >= 0 && (onFaceUp || isSafeToFoundation(s, top, relaxed_))) {
                 play(s, moveOf(MoveKind::ColumnToFoundation, c, suit, 1));
                 moved = true;
             }
@@ -451,7 +437,7 @@ void SettledSearch::settle(SolverState& s) {
         if (drawCount_ != 1)
             continue;
         for (int i = 0; i < s.talonSize; ++i) {
-            if (isSafeToFoundation(s, s.talon[i], false)) {
+            if (isSafeToFoundation(s, s.talon[i], relaxed_)) {
                 play(s, moveOf(MoveKind::TalonToFoundation, i, suitOf(s.talon[i]), 1));
                 moved = true;
                 break;
@@ -483,16 +469,18 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
         return Entered::Leaf;
     }
     steps_.clear();
-    StepWriter writer(s, drawCount_, relaxed_, steps_);
+    stepMoves_.clear();
+    StepWriter writer(s, drawCount_, relaxed_, steps_, stepMoves_);
     writer.addMoves();
     writer.addBroughtDown();
-    if (writer.tooLong())
-        failed_ = true;
     std::stable_sort(steps_.begin(), steps_.end(),
                      [](const Step& a, const Step& b) { return a.score > b.score; });
     size_t begin = pending_.size();
-    pending_.insert(pending_.end(), steps_.begin(), steps_.end());
-    frames_.push_back({s, begin, begin, mark});
+    size_t firstMove = pendingMoves_.size();
+    pendingMoves_.insert(pendingMoves_.end(), stepMoves_.begin(), stepMoves_.end());
+    for (const Step& step : steps_)
+        pending_.push_back({static_cast<uint32_t>(firstMove + step.firstMove), step.count, step.score});
+    frames_.push_back({s, begin, begin, mark, firstMove});
     return Entered::Expanded;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -45,12 +44,11 @@ public:
     // `deadline` passes.
     Progress resume(const SolverState& root, uint64_t nodeBudget, Clock::time_point deadline);
 
-    // The moves of one step: cards brought down, then the move they are brought down for; or one
-    // move on its own.
-    static constexpr int kMaxStepMoves = 16;
+    // One step: cards brought down, then the move they are brought down for; a move with the
+    // move that makes it worth playing; or one move on its own. Its moves lie in a list beside.
     struct Step {
-        std::array<SolverMove, kMaxStepMoves> moves;
-        uint8_t count = 0;
+        uint32_t firstMove = 0;
+        uint32_t count = 0;
         int score = 0;
     };
 
@@ -62,6 +60,7 @@ private:
         size_t firstStep;
         size_t next;
         size_t pathMark;
+        size_t firstMove;
     };
 
     void play(SolverState& s, const SolverMove& move);
@@ -77,7 +76,10 @@ private:
     bool failed_ = false;
     std::vector<SolverMove> path_;
     std::vector<Step> pending_;
-    std::vector<Step> steps_;  // the steps of the state being entered, reused
+    std::vector<SolverMove> pendingMoves_;
+    // The steps of the state being entered and their moves, reused.
+    std::vector<Step> steps_;
+    std::vector<SolverMove> stepMoves_;
     std::vector<Frame> frames_;
 };
 

@@ -70,13 +70,6 @@ inline int foundationFor(const SolverState& state, int card, bool relaxed) {
 // the card never has to leave its foundation again.
 bool restsOnFoundation(const SolverState& state, int card);
 
-// A card that can go to a foundation and that no later move could want in a column. Inline, as
-// `foundationFor`: most calls end at its first check.
-inline bool isSafeToFoundation(const SolverState& state, int card, bool relaxed) {
-    int target = foundationFor(state, card, relaxed);
-    return target >= 0 && restsOnFoundation(state, cardOf(target, rankOf(card)));
-}
-
 // Key of the state with the column order ignored; drawing one the waste length never counts.
 // With `mergeResetCycle` it only counts when it is one that plain draws after a reset never pass
 // through, since all those reach the same cards.
@@ -90,6 +83,17 @@ uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle)
 // The same-colour card of the same rank.
 inline int twinOf(int card) {
     return card < kCardCount / 2 ? card + kCardCount / 2 : card - kCardCount / 2;
+}
+
+// A card that can go to its own foundation and that no later move could want in a column; in
+// the relaxed game (`relaxed`) only when its twin rests on its own foundation too: a card whose
+// twin could still be face up in the columns may be wanted there, to go up as that twin or to let
+// the twin go up in its place. Inline, as `foundationFor`: most calls end at its first check.
+inline bool isSafeToFoundation(const SolverState& state, int card, bool relaxed) {
+    if (!fitsFoundationOf(card, state.foundation[suitOf(card)]) || !restsOnFoundation(state, card))
+        return false;
+    int twin = twinOf(card);
+    return !relaxed || (state.foundation[suitOf(twin)] >= rankOf(twin) && restsOnFoundation(state, twin));
 }
 
 // Trades the places of `card` and its twin, both face up in the columns.
