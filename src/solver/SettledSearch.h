@@ -13,11 +13,11 @@
 namespace solver {
 
 // A complete search of the game that settles every state it enters, so its failures prove the
-// deal lost. Settling lifts each column top that lies on a face-up card and fits its own
-// foundation (it could come back down onto the card it left). No card is ever brought down from
-// a foundation on its own: a card comes down only within a step that ends by laying a stock card
-// or a run on it, together with the cards that have to come down first (those above it on its
-// foundation, and the card it lands on when that one is up too).
+// deal lost. Settling lifts each column top that lies on a face-up card and fits its foundation
+// (it could come back down onto the card it left). No card is ever brought down from a foundation
+// on its own: a card comes down only within a step that ends by laying a stock card or a run on
+// it, together with the cards that have to come down first (those above it on its foundation, and
+// the card it lands on when that one is up too).
 //
 // Why that loses no win: call T a lifting of U when T is U with some face-up cards moved up,
 // each lying on a face-up card or being a king at the bottom of its column, every card above one
@@ -26,9 +26,16 @@ namespace solver {
 // Take a search state T lifting U and any move of the game from U. Moving, lifting or bringing
 // down a lifted card keeps T a lifting of the new U with no step at all. Any other move either
 // is open from T as it is (cards lifted from the top of the moved run stay lifted), or lays a card
-// on a lifted card, which is the step above. Settling and the safe moves to the foundations keep
-// the relation too. So every game line from the start is followed by steps of this search, and a
-// search through every step without a win proves that no line wins.
+// on a lifted card, which is the step above. Settling keeps the relation, and the safe moves to
+// the foundations keep some won table lifted. So every game line from the start is followed by
+// steps of this search, and a search through every step without a win proves that no line wins.
+//
+// Moves that only help through the move after them are paired with it as in the other complete
+// searches; where that next move could lay a lifted card (which needs no step at all) the move
+// comes on its own. In the relaxed game a lift may go to the twin's foundation (the twins trade
+// places first, so T lifts U with some face-up twins traded), a card's twin being up can call for
+// the card to move to where the twin lay, and a step may bring a card down to play it to its
+// twin's foundation.
 class SettledSearch {
 public:
     using Clock = std::chrono::steady_clock;

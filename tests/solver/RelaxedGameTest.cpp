@@ -1,7 +1,12 @@
 // The relaxed game lets two face-up twins stand in for each other, and nothing more.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "Fixtures.h"
 #include "solver/Cards.h"
+#include "solver/GameTable.h"
+#include "solver/Solver.h"
 #include "solver/SolverState.h"
 
 namespace solver {
@@ -60,6 +65,23 @@ TEST(RelaxedGame, FaceUpTwinsTradePlacesAndShareAKey) {
     lay(otherHidden.columns[0], {kEightOfHearts, kSevenOfClubs});
     lay(otherHidden.columns[1], {kSevenOfSpades, kEightOfDiamonds}, 1);
     EXPECT_NE(relaxedStateKey(hidden, 3), relaxedStateKey(otherHidden, 3)) << "a face-down twin stays itself";
+}
+
+// Found among random deals (`deal --count 3000 --seed 77`, the 1,438th): won drawing one. Early on
+// the two of diamonds lies on a face-down card and the two of hearts on another; the relaxed game
+// once played the two of hearts' foundation from whichever column came first, turning the card
+// under the two of diamonds where the game's line turns the one under the two of hearts, and so
+// called the deal lost.
+TEST(RelaxedGame, NeverPlaysATwinUpUnaskedWhileItsTwinCouldStandIn) {
+    const Deal deal = fixtures::parse(
+        "0-13|2-6 1-6|0-3 2-7 2-5|2-13 2-8 1-8 0-2|0-12 0-1 3-7 3-3 0-10|3-6 1-12 2-12 3-11 3-5 2-2|0-4 1-11 "
+        "2-3 2-4 2-9 1-2 0-9|3-12 1-7 1-5 1-13 2-10 1-9 3-2 0-7 3-4 3-10 1-1 1-10 2-1 2-11 0-11 1-3 0-5 0-6 "
+        "1-4 3-1 3-9 0-8 3-8 3-13");
+    const SolveResult won = solve(deal, 1);
+    ASSERT_EQ(won.verdict, Verdict::Won);
+    EXPECT_EQ(checkSolution(deal, 1, won.moves), "");
+    EXPECT_NE(solveRelaxed(deal, 1).verdict, Verdict::Lost);
+    EXPECT_NE(solveSettled(deal, 1, {}, true).verdict, Verdict::Lost);
 }
 
 }  // namespace
