@@ -682,10 +682,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // - The relaxed game, settled (see SettledSearch), which proves most losses. After the even
     //   rounds it gets four slices a round, since its proofs need far more nodes than the wins the
     //   others find.
-    // - The complete game, settled, which finds the wins the focused move set lacks and proves
-    //   the losses whose relaxed game is won.
-    // The two settled searches have the largest tables, since their proofs need every state: with
-    // the others', a deal holds at most about 11/16 of `maxTableSlots`.
+    // - The complete search settled as the focused ones are, which finds the wins the focused
+    //   move set lacks.
+    // - The complete game, settled so that it still proves losses (SettledSearch), for the losses
+    //   whose relaxed game is won; drawing three, where that is rare, only once the relaxed game
+    //   has dropped out.
+    // With the others' tables and the doubling of the largest, a deal holds at most about 11/16 of
+    // `maxTableSlots`.
     const size_t slots = limits.maxTableSlots;
     std::vector<Turn> turns = {
         {.name = "focused",
