@@ -39,18 +39,25 @@ bool isUp(const SolverState& s, int card) {
     return s.foundation[suitOf(card)] >= rankOf(card);
 }
 
-// The two cards `card` may lie on in a column.
+// The cards of the next rank that `card` may lie on in a column (-1 past the last).
 std::array<int, 2> placesFor(int card) {
-    int otherColour = isRed(card) ? 0 : 1;
-    return {cardOf(otherColour, rankOf(card) + 1), cardOf(otherColour + 2, rankOf(card) + 1)};
+    std::array<int, 2> places{-1, -1};
+    for (int suit = 0, n = 0; suit < kFoundationCount && n < 2 && rankOf(card) < cardrules::kRanksPerSuit;
+         ++suit) {
+        if (stacksOn(card, cardOf(suit, rankOf(card) + 1)))
+            places[n++] = cardOf(suit, rankOf(card) + 1);
+    }
+    return places;
 }
 
-// The two cards that may lie on `card` in a column (-1 for an ace's).
+// The cards of the rank below that may lie on `card` in a column (-1 past the last).
 std::array<int, 2> cardsFor(int card) {
-    if (rankOf(card) == 1)
-        return {-1, -1};
-    int otherColour = isRed(card) ? 0 : 1;
-    return {cardOf(otherColour, rankOf(card) - 1), cardOf(otherColour + 2, rankOf(card) - 1)};
+    std::array<int, 2> cards{-1, -1};
+    for (int suit = 0, n = 0; suit < kFoundationCount && n < 2 && rankOf(card) > cardrules::kAce; ++suit) {
+        if (stacksOn(cardOf(suit, rankOf(card) - 1), card))
+            cards[n++] = cardOf(suit, rankOf(card) - 1);
+    }
+    return cards;
 }
 
 // Collects the steps of one state.
@@ -292,6 +299,8 @@ private:
             return;
         }
         for (int place : placesFor(top)) {
+            if (place < 0)
+                continue;
             int column = columnWithTop(x, place);
             if (column >= 0) {
                 bringDown(x, chain, suit, column);
