@@ -30,8 +30,12 @@ constexpr uint64_t kEvenRounds = 4;
 // slow search that checks the others.
 enum class SearchKind { Focused, Complete, Relaxed, Plain };
 constexpr int kRestartJitter = 25;
-// Nodes of the shortest of the short restarts (see `Search::restartShortly`).
+// Nodes of the shortest of the short restarts (see `Search::restartShortly`), and their noise:
+// far more than the gaps between the scores, so their orders differ in more than near equals
+// (with 25, as for the long restarts, 6 fewer deals of 500 were won within 8,000,000 nodes in
+// either draw mode).
 constexpr uint64_t kShortRestartUnit = 1'000;
+constexpr int kShortRestartJitter = 150;
 
 // One search step: a move, or a move together with the move that makes it worth playing.
 struct ScoredMove {
@@ -744,7 +748,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                 turn.search.emplace(drawCount, turn.kind, turn.tableSlots, limits.cancel,
                                     turn.restarts && round > 0 ? kRestartJitter : 0, round, turn.settles);
                 if (turn.restartUnit > 0)
-                    turn.search->restartShortly(turn.restartUnit, kRestartJitter);
+                    turn.search->restartShortly(turn.restartUnit, kShortRestartJitter);
             }
             uint64_t before = turn.nodes();
             uint64_t budget =
