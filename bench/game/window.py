@@ -4,8 +4,9 @@
 Runs the `klondike` of a build (default: build/, the one ./run makes) in a 540x960 window on
 Xvfb, and prints: the time from starting the process to the window existing and to its first
 frame, how long after the end of the loading sequence the game screen's first frame came, the
-proportional set size (PSS) with a game dealt, and the CPU the process used over 10 idle seconds
-with the game clock running. Needs Xvfb and xdotool (tools/packages.sh installs them).
+proportional set size (PSS) with a game dealt, and the CPU of every thread of the process over
+10 seconds with the game clock running: from just after the deal (the ad layer's start-up falls
+in it) and idle, from 15 s after the start. Needs Xvfb and xdotool (tools/packages.sh installs them).
 
     bench/game/window.py [BUILD_DIR] [--runs N]
 """
@@ -18,6 +19,7 @@ import tempfile
 import time
 
 SIZE = (540, 960)
+IDLE_FROM = 15.0  # seconds after the start: the ad layer's start-up (11-13 s) is over
 SCALE = SIZE[0] / 720.0  # layout units to window pixels
 
 
@@ -36,16 +38,37 @@ def xdotool(display, *args):
                           text=True, timeout=15).stdout.strip()
 
 
-def cpu_ns(pid):
-    """CPU time of every thread of the process, in nanoseconds (schedstat's first field)."""
-    total = 0
+def thread_cpu_ns(pid):
+    """CPU time of each live thread of the process, in nanoseconds (schedstat's first field)."""
+    times = {}
     for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
         try:
             with open(path) as f:
-                total += int(f.read().split()[0])
+                times[path] = int(f.read().split()[0])
         except OSError:
             pass
-    return total
+    return times
+
+
+class CpuClock:
+    """CPU time of every thread of a process, also of threads that ended (the sound device's
+    closes 5 s after the last sound): looked at every 0.1 s, so a thread that ends loses at most
+    its last tenth of a second."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.last = thread_cpu_ns(pid)
+        self.ended = 0
+
+    def sleep_until(self, when):
+        while time.monotonic() < when:
+            time.sleep(max(0.0, min(0.1, when - time.monotonic())))
+            now = thread_cpu_ns(self.pid)
+            self.ended += sum(ns for path, ns in self.last.items() if path not in now)
+            self.last = now
+
+    def ns(self):
+        return self.ended + sum(self.last.values())
 
 
 def pss_kib(pid):
@@ -79,9 +102,16 @@ def one_run(binary, display):
     xdotool(display, "mousemove", "--window", window, *at(660, 168), "click", "1")  # draw: the clock runs
     time.sleep(1.5)
     pss = pss_kib(game.pid)
-    before = cpu_ns(game.pid)
-    time.sleep(10)
-    idle_ms = (cpu_ns(game.pid) - before) / 1e6
+    # Two windows of 10 s: from just after the deal (the ad layer starts in it, as the remote
+    # configuration of a fresh folder never answers and its local defaults count after 10 s),
+    # and once start-up is over.
+    dealt = time.monotonic()
+    idle_from = max(dealt, spawned + IDLE_FROM)
+    clock = CpuClock(game.pid)
+    cpu = {}
+    for when in sorted({dealt, idle_from, dealt + 10, idle_from + 10}):
+        clock.sleep_until(when)
+        cpu[when] = clock.ns()
     game.kill()
     game.wait()
     return {
@@ -90,7 +120,8 @@ def one_run(binary, display):
         "main_to_window_ms": marks["window"][0],
         "game_frame_after_loading_ms": (marks["game-frame"][1] - marks["loading-ended"][1]) * 1000,
         "pss_kib": pss,
-        "idle_cpu_ms_per_10s": idle_ms,
+        "cpu_ms_10s_after_deal": (cpu[dealt + 10] - cpu[dealt]) / 1e6,
+        "idle_cpu_ms_per_10s": (cpu[idle_from + 10] - cpu[idle_from]) / 1e6,
     }
 
 
