@@ -56,7 +56,6 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Draw(const engine::DrawList& list) {
     ++draws_;
-    maxPartPixels_ = MaxPartPixels(list);
     const SDL_Color bg = ToSdl(list.background);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -104,12 +103,7 @@ void SdlRenderer::ReleaseUnused() {
     }
 }
 
-float SdlRenderer::MaxPartPixels(const engine::DrawList& list) {
-    return list.screenSize.x * list.screenSize.y * kMostForPart;
-}
-
 SDL_Rect SdlRenderer::DrawChanges(const engine::DrawList& shown, const engine::DrawList& list) {
-    maxPartPixels_ = MaxPartPixels(list);
     const SDL_Rect screen{0, 0, static_cast<int>(std::ceil(list.screenSize.x)),
                           static_cast<int>(std::ceil(list.screenSize.y))};
     const std::optional<engine::Rect> changed =
@@ -218,7 +212,7 @@ bool SdlRenderer::DrawnPixelForPixel(const engine::DrawCommand& cmd) {
     }
     const float w = std::round(c[1].x) - std::round(c[0].x);
     const float h = std::round(c[3].y) - std::round(c[0].y);
-    const PictureKey key = KeyFor(cmd, *source, upright, w, h, maxPartPixels_);
+    const PictureKey key = KeyFor(cmd, *source, upright, w, h);
     const int textureW = key.w > 0 ? key.w : source->w;
     const int textureH = key.h > 0 ? key.h : source->h;
     return DrawnPart(cmd, key) == engine::Rect{0, 0, 1, 1} && static_cast<float>(textureW) == w &&
@@ -296,7 +290,7 @@ void SdlRenderer::DrawPicture(const engine::DrawCommand& cmd) {
     if (w < 0.5f || h < 0.5f) {
         return;
     }
-    const PictureKey key = KeyFor(cmd, *source, upright, w, h, maxPartPixels_);
+    const PictureKey key = KeyFor(cmd, *source, upright, w, h);
     if (const PictureTexture* entry = Picture(key, std::move(decoded))) {
         // A full-screen background is most of a frame's pixels: copied it costs a fraction of
         // blending it.
@@ -311,16 +305,18 @@ engine::Rect SdlRenderer::DrawnPart(const engine::DrawCommand& cmd, const Pictur
 }
 
 SdlRenderer::PictureKey SdlRenderer::KeyFor(const engine::DrawCommand& cmd, PictureSize source, bool upright,
-                                            float w, float h, float maxPartPixels) {
+                                            float w, float h) {
     const float needW = cmd.uv.w > 0 ? w / cmd.uv.w : w;
     const float needH = cmd.uv.h > 0 ? h / cmd.uv.h : h;
     PictureKey key{cmd.image, 0, 0};
     const bool whole = cmd.uv == engine::Rect{0, 0, 1, 1};
-    if (!whole && upright && w >= 1 && h >= 1 && w * h <= maxPartPixels) {
-        // A small piece of a framed plate or a cut tile gets a texture of just that part at the
-        // size it is drawn: it lands pixel for pixel, so a redraw of a small area next to it
-        // (the clock on its plate) may cut it. Large pieces (a dialog's middle) are drawn from
-        // the picture: while a dialog pops in they change size on every frame.
+    const bool small = source.w <= kMostForParts && source.h <= kMostForParts;
+    if (!whole && upright && small && w >= 1 && h >= 1) {
+        // A piece of a small framed picture (a plate, a button) gets a texture of just that part
+        // at the size it is drawn: it lands pixel for pixel, so a redraw of a small area next to
+        // it (the clock on its plate) may cut it. The pieces of one picture are all drawn alike,
+        // so that their edges match; a dialog's large panel, which changes size on every frame
+        // while it pops in, is drawn from the picture.
         key.w = static_cast<int>(std::lround(w));
         key.h = static_cast<int>(std::lround(h));
         key.part = cmd.uv;

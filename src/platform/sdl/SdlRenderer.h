@@ -20,7 +20,7 @@ namespace platform {
 // SDL_RenderGeometry, so rotated and scaled pictures, colour tints and alpha come out the same
 // on both. Pictures come decoded from the shared cache when a texture of them is made; a picture
 // drawn smaller than it is gets a copy resampled to the size it is drawn at (or a halved level
-// while its shape animates), so that it stays sharp and costs a plain copy; a small part of a
+// while its shape animates), so that it stays sharp and costs a plain copy; a part of a small
 // picture drawn upright (a piece of a framed plate) gets a copy of that part at its drawn size,
 // so that it lands pixel for pixel. Text runs are kept as textures. A texture that was not drawn
 // in the last kUnusedDraws draws (a closed dialog's, the sizes an animation went through) is
@@ -42,8 +42,8 @@ public:
 
     // A change over this share of the screen is drawn whole.
     static constexpr float kMostForPartial = 0.5f;
-    // A part of a picture drawn over at most this share of the screen gets a texture of its own.
-    static constexpr float kMostForPart = 1.0f / 64;
+    // The parts of a picture at most this many pixels a side get textures of their own.
+    static constexpr int kMostForParts = 128;
 
     // Clears to the list's background and draws every command; the caller presents.
     void Draw(const engine::DrawList& list);
@@ -101,8 +101,7 @@ private:
     bool DrawnPixelForPixel(const engine::DrawCommand& cmd);
     // The texture of a picture of `source` size drawn upright (or not) `w` by `h` pixels.
     static PictureKey KeyFor(const engine::DrawCommand& cmd, PictureSize source, bool upright, float w,
-                             float h, float maxPartPixels);
-    static float MaxPartPixels(const engine::DrawList& list);
+                             float h);
     // Which part of its texture a picture shows: a texture made of a part shows all of itself.
     static engine::Rect DrawnPart(const engine::DrawCommand& cmd, const PictureKey& key);
     void DrawPicture(const engine::DrawCommand& cmd);
@@ -121,7 +120,6 @@ private:
     FontSet& fonts_;
     PictureCache& pictures_;
     long draws_ = 0;
-    float maxPartPixels_ = 0;
     std::list<PictureKey> textureOrder_;  // most recently drawn first
     std::map<PictureKey, PictureTexture> textures_;
     size_t textureBytes_ = 0;
