@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/Task.h"
 #include "platform/files/Files.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/VirtualAnswers.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/RenderToPng.h"
 #include "platform/sdl/SdlAudioPlayer.h"
@@ -145,7 +147,10 @@ int RunHeadless(AppOptions o) {
     if (o.safeArea) {
         headless.platform().SetSafeArea(*o.safeArea);
     }
-    const platform::VirtualWallClock wallClock(headless.platform());
+    // From a whole second, so that the stamps of two runs differ by their start only.
+    const platform::VirtualWallClock wallClock(
+        headless.platform(), std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    const platform::VirtualAnswers answers(headless.platform(), services.http());
     engine::Engine& engine = headless.engine();
     platform::HeadlessPlatform* virtualScreen = &headless.platform();
     const auto player = Start(

@@ -18,6 +18,8 @@ public:
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 
+    platform::CurlHttpClient& http() { return http_; }
+
 private:
     std::unique_ptr<platform::SqliteStore> store_;
     platform::CurlHttpClient http_;

@@ -3,13 +3,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,6 +187,69 @@ TEST_F(KlondikeBinary, AHeadlessRunStampsItsEventsOnTheVirtualClock) {
     }
     ASSERT_TRUE(started > 0 && completed > 0) << "no start or no completed level in the analytics";
     EXPECT_GE(completed - started, played) << game;
+}
+
+// A log line with its stamp ("YYYY-MM-DD HH:MM:SS ", after "warning: " too) as seconds since the
+// run's first stamp, so that two runs started at different times compare.
+std::vector<std::string> LinesFromStart(const std::string& log) {
+    const std::regex stamp(R"(^((?:warning: |error: )?)(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) )");
+    std::vector<std::string> lines;
+    std::optional<std::time_t> first;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch found;
+        if (std::regex_search(line, found, stamp)) {
+            std::tm parts{};
+            std::istringstream(found[2].str()) >> std::get_time(&parts, "%Y-%m-%d %H:%M:%S");
+            const std::time_t at = timegm(&parts);
+            first = first.value_or(at);
+            line = found[1].str() + "+" + std::to_string(at - *first) + " " + found.suffix().str();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Everything that answers later (the ad network's start-up and loads, the remote configuration)
+// answers on the virtual clock: two runs with the same seed log the same lines at the same
+// virtual seconds and end on the same picture, however fast each went.
+TEST_F(KlondikeBinary, AHeadlessRunRepeatsLineByLine) {
+    const auto run = [this](const std::string& name) {
+        EXPECT_EQ(Run("", "--headless --seconds 300 --seed 5 --screenshot " + name +
+                              ".png --persistent-dir '" + File(name) + "'"),
+                  0)
+            << stderrText;
+        return LinesFromStart(stderrText);
+    };
+    const std::vector<std::string> first = run("a");
+    // The answers came on the virtual clock: the banner one second after its request, as
+    // platform.json's load latency says, and not after real seconds, many virtual ones.
+    const auto at = [&first](const std::string& text) {
+        const auto line = std::find_if(first.begin(), first.end(), [&text](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        });
+        EXPECT_NE(line, first.end()) << "no line with " << text;
+        return line == first.end() ? -1 : std::stoi(line->substr(line->find('+') + 1));
+    };
+    EXPECT_GE(at("remoteConfig config ready"), 0);
+    EXPECT_GE(at("ADInterstitial,adAction:Loaded"), 0);
+    const int requested = at("ADBanner,adAction:Request");
+    const int loaded = at("ADBanner,adAction:Loaded");
+    EXPECT_LE(loaded - requested, 2) << "the banner answered after " << loaded - requested << " s";
+
+    const std::vector<std::string> second = run("b");
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
+        ASSERT_EQ(first[i], second[i]) << "line " << i + 1;
+    }
+    EXPECT_EQ(first.size(), second.size());
+    EXPECT_TRUE(FileText(File("a.png")) == FileText(File("b.png"))) << "the last frames differ";
 }
 
 TEST_F(KlondikeBinary, ScreenshotThatCannotBeWrittenFails) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
@@ -58,6 +59,22 @@ TEST_F(CurlHttpClientTest, DeliversTheBodyOfASuccessfulAnswerOnPoll) {
     EXPECT_EQ(moved.Text(), R"({"a":1})");
     EXPECT_EQ(server_.Requests(),
               (std::vector<std::string>{"/config.json?v=2", "/picture.png", "/moved", "/config.json"}));
+}
+
+// For a headless run that must repeat: a Poll waits for the answers of every request made before
+// it and hands them out in the order asked.
+TEST_F(CurlHttpClientTest, WaitingForAnswersDeliversEveryRequestAtTheNextPollInOrder) {
+    server_.Route("/a", 200, "first");
+    client_.WaitForAnswers(true);
+    std::vector<std::string> answers;
+    for (const char* path : {"/a", "/missing", "/a"}) {
+        client_.Get(server_.Url(path), [&](const engine::HttpResponse& r) {
+            answers.push_back(std::to_string(r.status) + " " + r.Text());
+        });
+    }
+    client_.Poll();
+    EXPECT_EQ(answers, (std::vector<std::string>{"200 first", "404 not found", "200 first"}));
+    EXPECT_EQ(client_.Pending(), 0);
 }
 
 TEST_F(CurlHttpClientTest, AnswersOutside2xxAreNotOk) {

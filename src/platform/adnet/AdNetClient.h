@@ -17,7 +17,8 @@ namespace platform::adnet {
 // The ad network client, here a local stand-in: initialisation, request configuration with test
 // devices, loads that answer after a latency with a fill rate per format and ad unit, paid
 // events with response information, and a mute switch. Its operations are called on the main
-// thread; every answer arrives on its worker thread, as a real network's callbacks would.
+// thread; every answer arrives on its worker thread, as a real network's callbacks would (or, on
+// a headless run's virtual clock, in the loop's frames: see AdNetWorker::UseClock).
 class AdNetClient {
 public:
     using InitDone = std::function<void(const InitializationStatus&)>;

@@ -40,9 +40,7 @@ void BannerView::Load(const AdRequest& request) {
         return;
     }
     AdNetClient::LoadDecision decision = client_.DecideLoad(Format::Banner, adUnitId_, request);
-    loadedAt_ =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(decision.latencySeconds));
+    loadedAt_ = worker.Now() + decision.latencySeconds;
     impressionSent_ = false;
     if (decision.filled) {
         loaded_ = true;
@@ -95,7 +93,7 @@ void BannerView::Destroy() {
 
 void BannerView::Present() {
     // A banner is drawn once its load has answered, as the real view shows once filled.
-    if (destroyed_ || !visible_ || !loaded_ || std::chrono::steady_clock::now() < loadedAt_) {
+    if (destroyed_ || !visible_ || !loaded_ || client_.worker().Now() < loadedAt_) {
         return;
     }
     AdPresenter* presenter = client_.presenter();

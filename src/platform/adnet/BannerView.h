@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,7 +71,8 @@ private:
     int y_ = 0;
     BannerListener listener_;
     std::optional<ResponseInfo> response_;
-    std::chrono::steady_clock::time_point loadedAt_;
+    // When the load answers, on the worker's clock.
+    double loadedAt_ = 0;
     bool loaded_ = false;
     bool visible_ = true;
     bool presented_ = false;

@@ -8,6 +8,9 @@ HeadlessPlatform::HeadlessPlatform(engine::Vec2 screen)
       text_(std::make_unique<engine::FixedTextMeasurer>()) {}
 
 void HeadlessPlatform::PollEvents(std::vector<engine::InputEvent>& out) {
+    if (answers_) {
+        answers_();
+    }
     while (!events_.empty()) {
         out.push_back(events_.front());
         events_.pop_front();

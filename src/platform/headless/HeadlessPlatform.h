@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     const engine::DrawList& lastPresented() const { return presented_; }
     int presentCount() const { return presentCount_; }
     void Wake() override { ++wakes_; }
+    // Runs first whenever a frame polls its events: where the answers of outside services on the
+    // virtual clock arrive.
+    void SetAnswers(std::function<void()> deliver) { answers_ = std::move(deliver); }
     int wakes() const { return wakes_; }
 
 private:
@@ -49,6 +53,7 @@ private:
     std::deque<engine::InputEvent> events_;
     std::deque<engine::Vec2> resizes_;
     engine::DrawList presented_;
+    std::function<void()> answers_;
     int presentCount_ = 0;
     std::atomic<int> wakes_ = 0;
 };

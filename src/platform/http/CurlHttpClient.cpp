@@ -140,10 +140,16 @@ void CurlHttpClient::Poll() {
     std::vector<Finished> finished;
     std::string loadError;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (waitForAnswers_) {
+            answered_.wait(lock, [this] { return finished_.size() >= callbacks_.size(); });
+        }
         finished.swap(finished_);
         loadError = loadError_;
     }
+    // In the order asked, not the order the transfers happened to end in.
+    std::sort(finished.begin(), finished.end(),
+              [](const Finished& a, const Finished& b) { return a.id < b.id; });
     if (!loadError.empty() && !loadErrorLogged_) {
         loadErrorLogged_ = true;
         engine::LogWarning("no HTTP library, requests fail: " + loadError);
@@ -163,8 +169,11 @@ int CurlHttpClient::Pending() const {
 }
 
 void CurlHttpClient::Finish(uint64_t id, engine::HttpResponse response) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    finished_.push_back({id, std::move(response)});
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_.push_back({id, std::move(response)});
+    }
+    answered_.notify_all();
 }
 
 void CurlHttpClient::Run() {

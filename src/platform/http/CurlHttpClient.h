@@ -33,6 +33,10 @@ public:
              size_t maxBodyBytes = engine::kMaxHttpBodyBytes) override;
     void Poll() override;
     int Pending() const override;
+    // While set, Poll first waits until every request made so far has finished, so that each
+    // answer arrives at the first Poll after its request however long the network takes: the
+    // frames of a headless run that must repeat.
+    void WaitForAnswers(bool wait) { waitForAnswers_ = wait; }
 
 private:
     struct Request {
@@ -57,6 +61,8 @@ private:
     std::string loadError_;
     // Wakes the worker while no transfer runs.
     std::condition_variable wake_;
+    // Wakes a Poll that waits for answers.
+    std::condition_variable answered_;
     std::deque<Request> queued_;
     std::vector<Finished> finished_;
     bool stopping_ = false;
@@ -64,6 +70,7 @@ private:
     std::unordered_map<uint64_t, Callback> callbacks_;
     uint64_t nextId_ = 1;
     bool loadErrorLogged_ = false;
+    bool waitForAnswers_ = false;
     std::thread worker_;
 };
 

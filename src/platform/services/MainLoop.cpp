@@ -5,10 +5,13 @@
 #include "engine/Services.h"
 #include "engine/Task.h"
 
+#include <atomic>
 #include <thread>
 
 namespace platform {
 namespace {
+
+std::atomic<bool> waitForReady{false};
 
 engine::Task NextFrameThen(std::function<void()> work) {
     co_await engine::NextFrame();
@@ -31,7 +34,11 @@ engine::Task PollLoop(std::function<bool()> finished) {
 
 engine::Task WaitThen(std::function<bool()> ready, std::function<void()> work) {
     while (!ready()) {
-        co_await engine::NextFrame();
+        if (waitForReady) {
+            std::this_thread::yield();
+        } else {
+            co_await engine::NextFrame();
+        }
     }
     work();
 }
@@ -63,6 +70,10 @@ void RunWhenReady(std::function<bool()> ready, std::function<void()> work) {
         std::this_thread::yield();
     }
     work();
+}
+
+void SetWaitForReady(bool wait) {
+    waitForReady = wait;
 }
 
 void PollHttpUntil(std::function<bool()> finished) {

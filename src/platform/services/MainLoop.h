@@ -21,4 +21,9 @@ void PollHttpUntil(std::function<bool()> finished);
 // another thread; with no engine running it waits for `ready` and runs at once.
 void RunWhenReady(std::function<bool()> ready, std::function<void()> work);
 
+// While set, RunWhenReady waits for `ready` on the frame that first asks it instead of asking
+// again each frame, so that the work runs on the same frame however long the other thread takes:
+// a headless run that must repeat.
+void SetWaitForReady(bool wait);
+
 }  // namespace platform
