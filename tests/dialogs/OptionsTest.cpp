@@ -92,6 +92,51 @@ TEST_F(OptionsTest, TheNoticeFadesInRisesAndComesBack) {
     EXPECT_EQ(options->mCardNumText->position(), engine::Vec2(0, 0));
 }
 
+// Lowest and highest point of a node's rect, in the units of its tree's root.
+std::pair<float, float> VerticalExtent(const engine::Node* node) {
+    const engine::Rect r = node->LocalRect();
+    const engine::Affine toRoot = node->LocalToRoot();
+    const float bottom = toRoot.Apply({r.x, r.y}).y;
+    const float top = toRoot.Apply({r.x, r.y + r.h}).y;
+    return {std::min(bottom, top), std::max(bottom, top)};
+}
+
+TEST_F(OptionsTest, TheDrawNoticeNeverCoversTheLabelOfAnotherRow) {
+    host.draw3 = true;
+    setting().SetGameCardNum(false);
+    UITipOption* options = OpenOptions();
+    app.RunFor(0.5);
+    const engine::Node* drawRow = Find(options, "ToggleCardNum")->parent();
+    std::vector<const engine::Node*> otherLabels;
+    for (const auto& row : drawRow->parent()->children()) {
+        if (row.get() == drawRow || !row->FindDeep("imgIcon")) {
+            continue;
+        }
+        for (const auto& child : row->children()) {
+            if (child->GetComponent<engine::Text>()) {
+                otherLabels.push_back(child.get());
+            }
+        }
+    }
+    ASSERT_GE(otherLabels.size(), 4u);
+    TapOn(Find(options, "ToggleCardNum"));
+    int shownFrames = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+        app.RunFor(1.0 / 60);
+        if (options->imgCardNumText->color().a + options->textCardNum->color().a == 0) {
+            continue;
+        }
+        ++shownFrames;
+        const auto [low, high] = VerticalExtent(options->mCardNumText);
+        for (const engine::Node* label : otherLabels) {
+            const auto [labelLow, labelHigh] = VerticalExtent(label);
+            EXPECT_TRUE(high <= labelLow || low >= labelHigh)
+                << label->name() << " covered " << frame << " frames after the tap";
+        }
+    }
+    EXPECT_GT(shownFrames, 60);
+}
+
 TEST_F(OptionsTest, TheHandSwitchReLaysTheTableAtOnceAndNotificationsAreStored) {
     setting().SetGameHandType(false);
     setting().SetNotification(true);

@@ -21,8 +21,9 @@ namespace dialogs {
 class UITipOption : public ui::UIMyFloatDialog, public game::OptionInput {
 public:
     enum Switch { kSound, kMusic, kCardNum, kHandType, kNotification, kWinnable, kSwitchCount };
-    // How the draw-mode notice moves and fades.
-    static constexpr float kNoticeRise = 150;
+    // How the draw-mode notice moves and fades. It rises only as far as the draw row's own band
+    // allows, so it never passes over the sound and music rows above.
+    static constexpr float kNoticeRise = 28;
     static constexpr double kNoticeRiseSeconds = 1.2;
     static constexpr double kNoticeFadeSeconds = 0.2;
     static constexpr double kNoticeHoldSeconds = 0.8;
