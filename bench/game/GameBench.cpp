@@ -143,5 +143,3 @@ void BM_CjkScreenLayout(benchmark::State& state) {
 BENCHMARK(BM_CjkScreenLayout)->ArgName("fresh")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
