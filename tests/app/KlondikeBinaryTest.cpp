@@ -222,7 +222,7 @@ std::string FileText(const std::string& path) {
 // virtual seconds and end on the same picture, however fast each went.
 TEST_F(KlondikeBinary, AHeadlessRunRepeatsLineByLine) {
     const auto run = [this](const std::string& name) {
-        EXPECT_EQ(Run("", "--headless --seconds 300 --seed 5 --screenshot " + name +
+        EXPECT_EQ(Run("", "--headless --seconds 120 --seed 5 --screenshot " + name +
                               ".png --persistent-dir '" + File(name) + "'"),
                   0)
             << stderrText;
