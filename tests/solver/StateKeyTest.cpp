@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
+#include "Fixtures.h"
 #include "solver/Cards.h"
+#include "solver/GameTable.h"
+#include "solver/Solver.h"
 #include "solver/SolverState.h"
 
 namespace solver {
@@ -71,6 +75,37 @@ TEST(StateKey, FaceUpCardsCountInOrderAndWhereTheyLie) {
     lay(otherColumn.columns[2], 2, {kJackOfClubs});
     for (const SolverState* other : {&reversed, &moved, &otherColumn})
         EXPECT_NE(stateKey(s, 3, true), stateKey(*other, 3, true));
+}
+
+// Deals 9,595 (drawing three), 1,826 and 3,251 (drawing one) of `deal --count 10000 --seed 1`:
+// with the old key the relaxed game or the complete search proved each lost within 1,000,000
+// nodes, yet each is won within 20,000.
+TEST(StateKey, DealsOnceCalledLostThroughSharedKeysAreWon) {
+    struct Case {
+        std::string line;
+        int draw;
+    };
+    const Case cases[] = {
+        {"0-12|3-13 0-5|1-13 0-1 3-3|2-8 1-12 3-5 3-2|1-8 1-10 3-4 3-8 0-2|3-11 2-2 0-6 1-4 0-8 3-12|0-9 3-7 "
+         "2-9 1-11 0-4 0-3 1-1|2-10 0-11 1-2 1-5 2-3 1-3 3-9 0-13 1-6 2-12 2-11 1-7 2-7 3-6 3-10 2-6 2-5 1-9 "
+         "0-10 2-4 2-1 2-13 0-7 3-1",
+         3},
+        {"1-6|2-11 1-5|3-10 3-11 2-7|2-4 0-9 2-10 1-12|3-1 1-10 3-7 2-6 0-11|3-8 1-7 2-5 0-7 0-2 0-5|3-3 2-3 "
+         "1-2 1-9 1-13 3-12 0-10|3-4 2-12 2-1 0-6 0-3 2-13 2-2 3-6 3-9 1-11 2-8 1-1 2-9 0-8 0-1 3-5 0-13 1-8 "
+         "1-4 0-12 1-3 3-2 0-4 3-13",
+         1},
+        {"3-10|3-12 3-11|1-5 2-9 2-8|3-6 1-1 0-3 2-5|0-2 3-4 2-4 3-5 0-5|2-11 0-7 1-11 1-3 0-6 3-3|2-10 3-13 "
+         "0-9 1-7 0-10 1-8 2-13|2-12 3-9 0-13 0-4 1-6 0-11 0-12 1-9 1-10 3-2 3-7 1-12 1-4 2-3 1-13 3-1 0-1 "
+         "2-7 0-8 2-6 1-2 3-8 2-2 2-1",
+         1},
+    };
+    for (const Case& c : cases) {
+        Deal deal = fixtures::parse(c.line);
+        SolveResult result = solve(deal, c.draw);
+        ASSERT_EQ(result.verdict, Verdict::Won) << "draw " << c.draw << ": " << c.line;
+        EXPECT_EQ(checkSolution(deal, c.draw, result.moves), "") << c.line;
+        EXPECT_NE(solveRelaxed(deal, c.draw).verdict, Verdict::Lost) << "draw " << c.draw << ": " << c.line;
+    }
 }
 
 }  // namespace
