@@ -84,6 +84,7 @@ void DataSolitaireRule::Clear() {
     for (UIWinSlot* win : winSlot) {
         win->DeleteParticle();
     }
+    deckSlot->RefreshResetArrow();
 }
 
 UICard* DataSolitaireRule::CardByCode(int uc) const {

@@ -21,6 +21,17 @@ void UIDeckSlot::OnCardClick(UICard& card, int /*index*/) {
     }
 }
 
+void UIDeckSlot::SetRefresh() {
+    UISlot::SetRefresh();
+    RefreshResetArrow();
+}
+
+void UIDeckSlot::RefreshResetArrow() {
+    if (engine::Node* arrow = parentTrans ? parentTrans->FindDeep("imgReset") : nullptr) {
+        arrow->SetActive(cardList.empty() && rule_.drawSlot && rule_.drawSlot->Count() > 0);
+    }
+}
+
 void UIDeckSlot::Draw1Card(UICard& /*card*/) {
     host().PlayAudio("se_drawcard1");
     UICard* top = Pop();

@@ -84,6 +84,9 @@ void UIDrawSlot::SetRefresh() {
     for (int i = 0; i < Count(); ++i) {
         cardList[i]->SetCardActive(table::PileLayout::WasteCardShown(i, Count()));
     }
+    if (rule_.deckSlot) {
+        rule_.deckSlot->RefreshResetArrow();
+    }
 }
 
 void UIDrawSlot::SetRefreshPos() {

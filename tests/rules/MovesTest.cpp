@@ -162,6 +162,29 @@ TEST_F(MovesTest, TheStockResetsAgainAndAgainAtNoCost) {
     EXPECT_EQ(Moves()[0], CreateMove(1, 0, 3, false, 0, true));
 }
 
+TEST_F(MovesTest, TheEmptyStocksTurnOverArrowShowsOnlyWhileTheWasteHoldsCards) {
+    engine::Node* arrow = rule.deckSlot->parentTrans->CreateChild("imgReset");
+    Lay("stock: 5h\nc1: 6s");
+    EXPECT_FALSE(arrow->activeSelf()) << "under the stock's cards";
+    Tap("5h");
+    Settle();
+    EXPECT_TRUE(arrow->activeSelf()) << "the drawn card can be turned over";
+    DragTo("5h", "c1");
+    Settle();
+    EXPECT_FALSE(arrow->activeSelf()) << "stock and waste both empty";
+    EXPECT_TRUE(rule.UndoLastMove());
+    Settle();
+    EXPECT_TRUE(arrow->activeSelf()) << "the card is back on the waste";
+    Tap("5h");
+    Settle();
+    EXPECT_EQ(Show("c1"), "6s 5h");
+    EXPECT_FALSE(arrow->activeSelf());
+    Lay("waste: 7d");
+    EXPECT_TRUE(arrow->activeSelf());
+    rule.Clear();
+    EXPECT_FALSE(arrow->activeSelf()) << "a cleared table";
+}
+
 TEST_F(MovesTest, TwoCardsDroppedOnAFoundationFlyBack) {
     Lay("f1: Ah\nc1: -Ks 3c 2h\nc2: 9d");
     const engine::Vec2 before = Card("3c").GetPosition();

@@ -530,8 +530,8 @@ void WriteSlots(const std::filesystem::path& ui) {
                  cairo_fill(cr);
              });
     }
-    Save(ui, "slot_stock", 176, 248, [frame](cairo_t* cr, int, int) {
-        frame(cr);
+    // The empty stock's turn-over arrow, over its plain frame.
+    Save(ui, "slot_reset", 176, 248, [](cairo_t* cr, int, int) {
         SetColor(cr, {1, 1, 1, 0.5});
         cairo_set_line_width(cr, 12);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
