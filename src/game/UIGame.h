@@ -201,12 +201,15 @@ private:
     engine::Vec2 wandRest_{-64.4f, -40};
     // A move (or a deal) changed the table since it was last saved.
     bool tableChanged_ = false;
-    // Reference positions of the pile anchors, before the wide-screen spread.
+    // Reference places of the pile anchors, the bottom buttons and the top bar, before the
+    // wide-screen spread.
+    enum class HomeKind { slot, button, topBar, tableTop };
     struct Home {
         engine::Node* node;
         engine::Vec2 position;
         engine::Vec2 scale;
-        bool isSlot;
+        engine::Vec2 size;
+        HomeKind kind;
     };
     std::vector<Home> homes_;
     // The screen changed shape; the table follows once it is at rest.

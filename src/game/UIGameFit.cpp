@@ -16,41 +16,61 @@ constexpr float kMaxColumnSpread = 1.4f;
 
 void UIGame::PlacePileAnchors() {
     if (homes_.empty()) {
-        const auto keep = [this](engine::Node* n, bool isSlot) {
+        const auto keep = [this](engine::Node* n, HomeKind kind) {
             if (n) {
-                homes_.push_back({n, n->position(), n->scale(), isSlot});
+                homes_.push_back({n, n->position(), n->scale(), n->sizeDelta(), kind});
             }
         };
         for (engine::Node* n : playSlotParent) {
-            keep(n, true);
+            keep(n, HomeKind::slot);
         }
         for (engine::Node* n : {deckSlotParent, drawSlotParent, deckSlotParentLeft, drawSlotParentLeft}) {
-            keep(n, true);
+            keep(n, HomeKind::slot);
         }
         for (size_t k = 0; k < winSlotParent.size(); ++k) {
-            keep(winSlotParent[k], true);
-            keep(winSlotParentLeft[k], true);
+            keep(winSlotParent[k], HomeKind::slot);
+            keep(winSlotParentLeft[k], HomeKind::slot);
         }
         if (engine::Node* buttons = engine::Bind(node(), "Bottom/buttons")) {
             for (const auto& button : buttons->children()) {
-                keep(button.get(), false);
+                keep(button.get(), HomeKind::button);
             }
         }
+        keep(engine::Bind(node(), "Top"), HomeKind::topBar);
+        keep(engine::Bind(node(), "tableParent/tableTop"), HomeKind::tableTop);
     }
     engine::Engine* engine = engine::Engine::Current();
     const engine::Vec2 screen = engine ? engine->platform().ScreenSize() : engine::Vec2{720, 1280};
     const float r = screen.y > 0 ? (screen.x / screen.y) / kReferenceAspect : 1;
     const float s = std::min(r, kMaxSlotSpread);
     const float across = std::min(r, kMaxColumnSpread);
+    // The top bar and the buttons grow with the cards: their texts would otherwise stay at the
+    // portrait size in plates and cells that have far more room across.
     for (const Home& home : homes_) {
+        home.node->SetSizeDelta(home.size);
         if (r <= 1) {
             home.node->SetPosition(home.position);
             home.node->SetScale(home.scale);
-        } else if (home.isSlot) {
-            home.node->SetPosition({across * home.position.x, s * home.position.y});
-            home.node->SetScale(home.scale * s);
-        } else {
-            home.node->SetPosition({r * home.position.x, home.position.y});
+            continue;
+        }
+        switch (home.kind) {
+            case HomeKind::slot:
+                home.node->SetPosition({across * home.position.x, s * home.position.y});
+                home.node->SetScale(home.scale * s);
+                break;
+            case HomeKind::button:
+                home.node->SetPosition({r * home.position.x, home.position.y});
+                home.node->SetScale(home.scale * s);
+                break;
+            case HomeKind::topBar:
+                // Narrower by the same factor, so that scaled it spans the screen again.
+                home.node->SetSizeDelta(
+                    {home.size.x - home.node->parent()->Size().x * (1 - 1 / s), home.size.y});
+                home.node->SetScale(home.scale * s);
+                break;
+            case HomeKind::tableTop:
+                home.node->SetPosition({home.position.x, s * home.position.y});
+                break;
         }
     }
 }

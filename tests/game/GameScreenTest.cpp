@@ -381,6 +381,14 @@ TEST_F(GameScreen, TheScreenFitsItsShape) {
         EXPECT_FLOAT_EQ(game().deckSlotParent->position().x, c.column7)
             << shape << ": the stock over column 7";
         EXPECT_FLOAT_EQ(game().playSlotParent[6]->scale().x, c.rate) << shape;
+        // The top bar and the buttons grow as the cards do, the bar still spanning the screen.
+        const engine::Node* top = game().node()->Find("Top");
+        const engine::Rect bar = top->LocalRect();
+        const engine::Affine toScreen = top->LocalToScreen();
+        EXPECT_FLOAT_EQ(top->scale().y, c.rate) << shape;
+        EXPECT_NEAR(toScreen.Apply({bar.x, bar.y}).x, 0, 0.5) << shape;
+        EXPECT_NEAR(toScreen.Apply({bar.x + bar.w, bar.y}).x, c.screen.x, 0.5) << shape;
+        EXPECT_FLOAT_EQ(game().node()->FindDeep("mBtnOption")->scale().x, c.rate) << shape;
     }
 }
 
@@ -396,6 +404,7 @@ TEST_F(GameScreen, AResizeFitsTheTableAgain) {
     app->StepFrames(3);
     EXPECT_FLOAT_EQ(control().Rate, 1.0f);
     EXPECT_FLOAT_EQ(game().playSlotParent[6]->position().x, 300);
+    EXPECT_FLOAT_EQ(game().node()->Find("Top")->scale().y, 1.0f);
 }
 
 TEST_F(GameScreen, AWindowResizedToAndFroShowsTheSettledTableAtOnceWithEveryCardOnItsPile) {
