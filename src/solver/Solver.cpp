@@ -585,6 +585,22 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The answer of one search run on its own from `position`: won with its line when its wins count,
+// lost when it searched everything.
+SolveResult answerOf(Progress progress, bool winsCount, const Position& position,
+                     const std::vector<SolverMove>& path, uint64_t nodes, Clock::time_point start) {
+    SolveResult result;
+    if (progress == Progress::Won && winsCount) {
+        result.verdict = Verdict::Won;
+        result.moves = expandSolution(position, path);
+    } else if (progress == Progress::Exhausted) {
+        result.verdict = Verdict::Lost;
+    }
+    result.nodes = nodes;
+    result.milliseconds = millisecondsSince(start);
+    return result;
+}
+
 }  // namespace
 
 const char* toString(Verdict verdict) {
@@ -605,15 +621,12 @@ SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& lim
 
 SolveResult solveRelaxed(const Position& position, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
-    SolveResult result;
     if (!checkPosition(position).empty())
-        return result;
+        return {};
     Search relaxed(position.drawCount, SearchKind::Relaxed, limits.maxTableSlots, limits.cancel);
     Progress progress = relaxed.resume(stateOf(position), limits.maxNodes, deadlineOf(limits, start));
-    result.verdict = progress == Progress::Exhausted ? Verdict::Lost : Verdict::Unknown;
-    result.nodes = relaxed.nodes();
-    result.milliseconds = millisecondsSince(start);
-    return result;
+    // A relaxed win proves nothing.
+    return answerOf(progress, false, position, relaxed.path(), relaxed.nodes(), start);
 }
 
 SolveResult solveSettled(const Deal& deal, int drawCount, const SolveLimits& limits, bool relaxed) {
@@ -622,37 +635,19 @@ SolveResult solveSettled(const Deal& deal, int drawCount, const SolveLimits& lim
 
 SolveResult solveSettled(const Position& position, const SolveLimits& limits, bool relaxed) {
     Clock::time_point start = Clock::now();
-    SolveResult result;
     if (!checkPosition(position).empty())
-        return result;
+        return {};
     SettledSearch settled(position.drawCount, relaxed, limits.maxTableSlots, limits.cancel);
     Progress progress = settled.resume(stateOf(position), limits.maxNodes, deadlineOf(limits, start));
-    if (progress == Progress::Won && !relaxed) {
-        result.verdict = Verdict::Won;
-        result.moves = expandSolution(position, settled.path());
-    } else if (progress == Progress::Exhausted) {
-        result.verdict = Verdict::Lost;
-    }
-    result.nodes = settled.nodes();
-    result.milliseconds = millisecondsSince(start);
-    return result;
+    return answerOf(progress, !relaxed, position, settled.path(), settled.nodes(), start);
 }
 
 SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
     Position dealt = dealtPosition(deal, drawCount);
     Search plain(drawCount, SearchKind::Plain, limits.maxTableSlots, limits.cancel);
-    SolveResult result;
     Progress progress = plain.resume(stateOf(dealt), limits.maxNodes, deadlineOf(limits, start));
-    if (progress == Progress::Won) {
-        result.verdict = Verdict::Won;
-        result.moves = expandSolution(dealt, plain.path());
-    } else if (progress == Progress::Exhausted) {
-        result.verdict = Verdict::Lost;
-    }
-    result.nodes = plain.nodes();
-    result.milliseconds = millisecondsSince(start);
-    return result;
+    return answerOf(progress, true, dealt, plain.path(), plain.nodes(), start);
 }
 
 SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
