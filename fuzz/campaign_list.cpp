@@ -1,14 +1,12 @@
 // The self-promotion campaign list as the asset server may send it, parsed by the main-loop task
 // of the running game. Nothing is fetched (there is no HTTP client); every campaign kept must
 // name only pictures on the asset server.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "FuzzQuiet.h"
+#include "FuzzTempFolder.h"
 #include "ads/SelfAd.h"
 #include "data/Singletons.h"
 #include "engine/Resources.h"
@@ -19,11 +17,6 @@ namespace {
 const std::string kIcons = "https://assets.example/remote_config/icon/";
 const std::string kPictures = "https://assets.example/remote_config/pic/";
 
-std::string TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "klondike-fuzz-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::string(".");
-}
-
 // A picture's address is its folder on the asset server and one plain name, never "." or "..".
 bool OnServer(const std::string& url, const std::string& folder) {
     return url.rfind(folder, 0) == 0 && url.size() > folder.size() && url[folder.size()] != '.' &&
@@ -33,10 +26,10 @@ bool OnServer(const std::string& url, const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const FuzzTempFolder temp;
     static platform::HeadlessApp* app = [] {
         FuzzQuietLogs();
-        const std::string dir = TemporaryFolder();
-        engine::SetResources(engine::Resources(dir, dir, dir));
+        engine::SetResources(engine::Resources(temp.Path(), temp.Path(), temp.Path()));
         ads::SelfAd::appPackageId = "com.vexa.klondike";
         return new platform::HeadlessApp();
     }();

@@ -1,13 +1,11 @@
 // "platform.json" of the persistent folder, as a developer may edit it: the section reader and
 // every stand-in that reads its own section from it.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "FuzzQuiet.h"
+#include "FuzzTempFolder.h"
 #include "ads/SelfAd.h"
 #include "engine/Resources.h"
 #include "platform/adnet/AdNetSettings.h"
@@ -18,21 +16,12 @@
 #include "platform/services/consent/ConsentPackage.h"
 #include "platform/services/notifications/LocalNotifications.h"
 
-namespace {
-
-std::string TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "klondike-fuzz-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::string(".");
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const FuzzTempFolder temp;
     static const std::string folder = [] {
         FuzzQuietLogs();
-        const std::string dir = TemporaryFolder();
-        engine::SetResources(engine::Resources(dir, dir, dir));
-        return dir;
+        engine::SetResources(engine::Resources(temp.Path(), temp.Path(), temp.Path()));
+        return temp.Path();
     }();
     const std::string text(reinterpret_cast<const char*>(data), size);
     FUZZ_CHECK(platform::WriteFileAtomic(platform::PlatformSettingsPath(), text));
