@@ -23,7 +23,7 @@ constexpr int kUsageError = 2;
 
 const char* const kUsage =
     "usage:\n"
-    "  dealgen solve --draw 1|3 [--limit NODES] [--time-limit MS] [--moves]\n"
+    "  dealgen solve --draw 1|3 [--limit NODES] [--time-limit MS] [--table-slots N] [--moves]\n"
     "                [--exhaustive|--settled|--settled-relaxed]\n"
     "                (deal lines on stdin; --exhaustive: the slow single-move search only;\n"
     "                 --settled, --settled-relaxed: the settled search of the game or of the\n"
@@ -93,6 +93,10 @@ SolveLimits limits(const Options& options) {
     SolveLimits limits;
     limits.maxNodes = number(options, "limit", limits.maxNodes);
     limits.maxMilliseconds = static_cast<double>(number(options, "time-limit", 0));
+    limits.maxTableSlots = number(options, "table-slots", limits.maxTableSlots);
+    // The tables index by masking the key, so their sizes are powers of two.
+    if (limits.maxTableSlots == 0 || (limits.maxTableSlots & (limits.maxTableSlots - 1)) != 0)
+        usageError("--table-slots must be a power of two");
     return limits;
 }
 

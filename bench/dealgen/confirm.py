@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Confirms every lost verdict of the solver on a set of random deals with a second, slower search.
+
+Usage: confirm.py [--dealgen PATH] [--count 500] [--seed 1] [--draw 3] [--draw 1] [--limit 3000000]
+                  [--verdicts-3 FILE] [--verdicts-1 FILE] [--deals I,J,...]
+                  [--exhaustive-limit 150000000] [--settled-limit 150000000]
+                  [--table-slots 134217728] [--jobs 3] [--nice 19]
+
+The deals of `dealgen deal --count N --seed S` are solved with `dealgen solve --limit` (or the
+verdicts are read from a file `dealgen solve` wrote for those deals, one line per deal). Each deal
+called lost is then solved again in its own process: first by `solve --exhaustive` (every move on
+its own: no paired moves, merged waste lengths, dead-end check or relaxed game); where that runs out
+of nodes or table, by `solve --settled` (the settled complete search, which has no relaxed game).
+A loss is confirmed by the first of the two that proves it lost. A second search that wins a deal
+the solver lost is a soundness fault: it is listed as CONTRADICTED and the exit status is 1.
+
+Prints one row per loss (deal index from 0, the solver's nodes and deciding search, the confirming
+search, its nodes and time) and a count per draw. The settled search is the same search as the
+solver's own `complete` and `complete-last` turns, so a loss those decided and only the settled
+search confirms is marked "(same search)": it is not an independent proof. Slow searches run at
+the given niceness, --jobs at once, the longest-looking first. Python standard library only.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+SAME_SEARCH = {"complete", "complete-last"}
+
+
+def run_dealgen(argv, stdin_text, niceness):
+    def lower_priority():
+        os.nice(niceness)
+
+    out = subprocess.run(argv, input=stdin_text, check=True, capture_output=True, text=True,
+                         preexec_fn=lower_priority).stdout
+    return out.splitlines()
+
+
+def parse_answer(row):
+    # verdict, moves, nodes, milliseconds, deciding search
+    fields = row.split()
+    return {"verdict": fields[0], "nodes": int(fields[2]), "ms": float(fields[3]),
+            "by": fields[4] if len(fields) > 4 else "-"}
+
+
+def solve_all(args, draw, deals):
+    chunks = [deals[i::args.jobs] for i in range(args.jobs)]
+    argv = [args.dealgen, "solve", "--draw", str(draw), "--limit", str(args.limit)]
+    with ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        answers = list(pool.map(lambda c: run_dealgen(argv, "\n".join(c) + "\n", args.nice), chunks))
+    merged = [None] * len(deals)
+    for k, rows in enumerate(answers):
+        merged[k::args.jobs] = [parse_answer(r) for r in rows]
+    return merged
+
+
+def read_verdicts(path, count):
+    with open(path) as f:
+        rows = [parse_answer(r) for r in f.read().splitlines() if r.strip()]
+    if len(rows) != count:
+        sys.exit("%s holds %d answers for %d deals" % (path, len(rows), count))
+    return rows
+
+
+def confirm_one(args, draw, line):
+    """Returns (confirming search or None, its answer, list of (search, answer) tried)."""
+    tried = []
+    stages = [("exhaustive", args.exhaustive_limit), ("settled", args.settled_limit)]
+    for name, limit in stages:
+        if limit <= 0:
+            continue
+        argv = [args.dealgen, "solve", "--draw", str(draw), "--" + name, "--limit", str(limit),
+                "--table-slots", str(args.table_slots)]
+        answer = parse_answer(run_dealgen(argv, line + "\n", args.nice)[0])
+        answer["limit"] = limit
+        tried.append((name, answer))
+        if answer["verdict"] != "unknown":
+            return name, answer, tried
+    return None, None, tried
+
+
+def why_open(answer):
+    return "table full" if answer["nodes"] < answer["limit"] else "node limit"
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--dealgen", default=os.path.join(root, "build-rel", "tools", "dealgen", "dealgen"),
+                        help="dealgen binary (default: the Release build in build-rel/)")
+    parser.add_argument("--count", type=int, default=500)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--draw", type=int, choices=(1, 3), action="append",
+                        help="draw mode, may be given twice (default: 3 and 1)")
+    parser.add_argument("--limit", type=int, default=3000000, help="nodes per deal of the solver")
+    parser.add_argument("--verdicts-3", help="the solver's answers drawing three, instead of solving")
+    parser.add_argument("--verdicts-1", help="the solver's answers drawing one, instead of solving")
+    parser.add_argument("--deals", help="comma-separated deal indices (from 0): confirm only these")
+    parser.add_argument("--exhaustive-limit", type=int, default=150000000)
+    parser.add_argument("--settled-limit", type=int, default=150000000, help="0: never run it")
+    parser.add_argument("--table-slots", type=int, default=1 << 27,
+                        help="table slots of each slow search (8 bytes each; a power of two)")
+    parser.add_argument("--jobs", type=int, default=3, help="processes at once")
+    parser.add_argument("--nice", type=int, default=19, help="niceness of every dealgen run")
+    args = parser.parse_args()
+    if not (os.path.isfile(args.dealgen) and os.access(args.dealgen, os.X_OK)):
+        sys.exit("not an executable file: " + args.dealgen)
+    draws = args.draw or [3, 1]
+    only = {int(i) for i in args.deals.split(",")} if args.deals else None
+
+    deals = run_dealgen([args.dealgen, "deal", "--count", str(args.count), "--seed", str(args.seed)], "", 0)
+    print("%d deals (seed %d); solver limit %d nodes; exhaustive %d, settled %d nodes; %d table slots"
+          % (len(deals), args.seed, args.limit, args.exhaustive_limit, args.settled_limit, args.table_slots))
+    contradicted = 0
+    for draw in draws:
+        given = getattr(args, "verdicts_%d" % draw)
+        verdicts = read_verdicts(given, len(deals)) if given else solve_all(args, draw, deals)
+        losses = [i for i, v in enumerate(verdicts) if v["verdict"] == "lost" and (only is None or i in only)]
+        # The longest proofs first, so the slow searches end together.
+        losses.sort(key=lambda i: -verdicts[i]["nodes"])
+        with ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            results = dict(zip(losses, pool.map(lambda i: confirm_one(args, draw, deals[i]), losses)))
+
+        print("\ndraw %d: %d lost by the solver" % (draw, len(losses)))
+        print("| deal | solver nodes | decided by | confirmed by | nodes | ms | also tried |")
+        print("|---|---|---|---|---|---|---|")
+        counts = {}
+        for i in sorted(losses):
+            name, answer, tried = results[i]
+            mine = verdicts[i]
+            others = "; ".join("%s open at %d (%s)" % (n, a["nodes"], why_open(a))
+                               for n, a in tried if a["verdict"] == "unknown")
+            if name is None:
+                label, nodes, ms = "OPEN", "-", "-"
+            elif answer["verdict"] == "won":
+                label, nodes, ms = "CONTRADICTED: %s wins" % name, answer["nodes"], answer["ms"]
+                contradicted += 1
+            else:
+                same = name == "settled" and mine["by"] in SAME_SEARCH
+                label = name + (" (same search)" if same else "")
+                nodes, ms = answer["nodes"], answer["ms"]
+            counts[label.split(":")[0]] = counts.get(label.split(":")[0], 0) + 1
+            print("| %d | %d | %s | %s | %s | %s | %s |"
+                  % (i, mine["nodes"], mine["by"], label, nodes, ms, others or "-"))
+        print("draw %d: %s" % (draw, ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
+    sys.exit(1 if contradicted else 0)
+
+
+if __name__ == "__main__":
+    main()
