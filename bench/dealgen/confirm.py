@@ -9,8 +9,9 @@ Usage: confirm.py [--dealgen PATH] [--count 500] [--seed 1] [--draw 3] [--draw 1
 The deals of `dealgen deal --count N --seed S` are solved with `dealgen solve --limit` (or the
 verdicts are read from a file `dealgen solve` wrote for those deals, one line per deal). Each deal
 called lost is then solved again in its own process: first by `solve --exhaustive` (every move on
-its own: no paired moves, merged waste lengths, dead-end check or relaxed game); where that runs out
-of nodes or table, by `solve --settled` (the settled complete search, which has no relaxed game).
+its own: no paired moves, merged waste lengths, dead-end check or relaxed game); drawing three, where
+that runs out of nodes or table, by the exhaustive search drawing one (a deal lost drawing one is lost
+drawing three); then by `solve --settled` (the settled complete search, which has no relaxed game).
 A loss is confirmed by the first of the two that proves it lost. A second search that wins a deal
 the solver lost is a soundness fault: it is listed as CONTRADICTED and the exit status is 1.
 
@@ -67,17 +68,23 @@ def read_verdicts(path, count):
 
 def confirm_one(args, draw, line):
     """Returns (confirming search or None, its answer, list of (search, answer) tried)."""
+    # Every line drawing three is also a line drawing one (any card of the talon can be brought to
+    # the waste top there, and the rest keeps its order), so a loss drawing one proves the loss
+    # drawing three; a win drawing one says nothing about drawing three.
+    stages = [("exhaustive", draw, "--exhaustive", args.exhaustive_limit, True)]
+    if draw == 3:
+        stages.append(("exhaustive drawing one", 1, "--exhaustive", args.exhaustive_limit, False))
+    stages.append(("settled", draw, "--settled", args.settled_limit, True))
     tried = []
-    stages = [("exhaustive", args.exhaustive_limit), ("settled", args.settled_limit)]
-    for name, limit in stages:
+    for name, stage_draw, flag, limit, win_refutes in stages:
         if limit <= 0:
             continue
-        argv = [args.dealgen, "solve", "--draw", str(draw), "--" + name, "--limit", str(limit),
+        argv = [args.dealgen, "solve", "--draw", str(stage_draw), flag, "--limit", str(limit),
                 "--table-slots", str(args.table_slots)]
         answer = parse_answer(run_dealgen(argv, line + "\n", args.nice)[0])
         answer["limit"] = limit
         tried.append((name, answer))
-        if answer["verdict"] != "unknown":
+        if answer["verdict"] == "lost" or (answer["verdict"] == "won" and win_refutes):
             return name, answer, tried
     return None, None, tried
 
@@ -115,9 +122,11 @@ def main():
     print("%d deals (seed %d); solver limit %d nodes; exhaustive %d, settled %d nodes; %d table slots"
           % (len(deals), args.seed, args.limit, args.exhaustive_limit, args.settled_limit, args.table_slots))
     contradicted = 0
+    by_draw = {}
     for draw in draws:
         given = getattr(args, "verdicts_%d" % draw)
         verdicts = read_verdicts(given, len(deals)) if given else solve_all(args, draw, deals)
+        by_draw[draw] = verdicts
         losses = [i for i, v in enumerate(verdicts) if v["verdict"] == "lost" and (only is None or i in only)]
         # The longest proofs first, so the slow searches end together.
         losses.sort(key=lambda i: -verdicts[i]["nodes"])
@@ -131,8 +140,9 @@ def main():
         for i in sorted(losses):
             name, answer, tried = results[i]
             mine = verdicts[i]
-            others = "; ".join("%s open at %d (%s)" % (n, a["nodes"], why_open(a))
-                               for n, a in tried if a["verdict"] == "unknown")
+            others = "; ".join(("%s won" % n) if a["verdict"] == "won" else
+                               ("%s open at %d (%s)" % (n, a["nodes"], why_open(a)))
+                               for n, a in tried if n != name)
             if name is None:
                 label, nodes, ms = "OPEN", "-", "-"
             elif answer["verdict"] == "won":
@@ -146,6 +156,13 @@ def main():
             print("| %d | %d | %s | %s | %s | %s | %s |"
                   % (i, mine["nodes"], mine["by"], label, nodes, ms, others or "-"))
         print("draw %d: %s" % (draw, ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
+    if len(by_draw) == 2:
+        # A deal won drawing three is won drawing one.
+        both = [i for i in range(len(deals))
+                if by_draw[3][i]["verdict"] == "won" and by_draw[1][i]["verdict"] == "lost"]
+        for i in both:
+            print("CONTRADICTED: deal %d won drawing three, lost drawing one" % i)
+        contradicted += len(both)
     sys.exit(1 if contradicted else 0)
 
 
