@@ -66,6 +66,8 @@ const Known kKnown[] = {
      "1-1 3-11 1-13 1-10 1-12|2-6 2-1 3-9 0-4 0-11 3-8 0-9 0-2 3-10 2-3 2-7 2-5 3-4 3-13 2-12 0-8 1-9 3-6 "
      "2-4 3-1 2-9 0-12 0-1 2-13",
      Verdict::Lost, Verdict::Won, true},
+    // The solver tests' deal lost drawing three only: its loss is confirmed here too.
+    {fixtures::kLostDrawingThreeOnly, Verdict::Lost, Verdict::Won},
 };
 
 // A ring of two columns: the seven of hearts lies over the four of hearts with both black eights

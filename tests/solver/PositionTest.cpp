@@ -177,6 +177,8 @@ TEST(Position, ATableThatCanNoLongerBeWonIsLost) {
         Position locked = lockedPosition();
         locked.drawCount = draw;
         EXPECT_EQ(solve(locked).verdict, Verdict::Lost) << "draw " << draw;
+        // The settled complete search, with no dead-end check, confirms it.
+        EXPECT_EQ(solveSettled(locked).verdict, Verdict::Lost) << "draw " << draw;
     }
 }
 
