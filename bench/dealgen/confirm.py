@@ -11,7 +11,9 @@ verdicts are read from a file `dealgen solve` wrote for those deals, one line pe
 called lost is then solved again in its own process: first by `solve --exhaustive` (every move on
 its own: no paired moves, merged waste lengths, dead-end check or relaxed game); drawing three, where
 that runs out of nodes or table, by the exhaustive search drawing one (a deal lost drawing one is lost
-drawing three); then by `solve --settled` (the settled complete search, which has no relaxed game).
+drawing three); then by a check of its own that finds a card which can never leave its column in the
+deal, with a card of its suit beneath it (the commonest dead end, found apart from the solver's
+dead-end check); then by `solve --settled` (the settled complete search, which has no relaxed game).
 A loss is confirmed by the first of the two that proves it lost. A second search that wins a deal
 the solver lost is a soundness fault: it is listed as CONTRADICTED and the exit status is 1.
 
@@ -29,6 +31,47 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 SAME_SEARCH = {"complete", "complete-last"}
+FILE_SUIT_TO_INDEX = {0: 3, 1: 2, 2: 1, 3: 0}  # the deal file's suit digit to spades, hearts, clubs, diamonds
+SUIT_LETTERS = "SHCD"
+RANK_LETTERS = "A23456789TJQK"
+
+
+def deal_columns(line):
+    """The seven columns of a deal line, bottom first, as (suit, rank) pairs; groups carry no meaning."""
+    cards = []
+    for token in line.replace("|", " ").split():
+        suit, rank = token.split("-")
+        cards.append((FILE_SUIT_TO_INDEX[int(suit)], int(rank)))
+    columns, start = [], 0
+    for size in range(1, 8):
+        columns.append(cards[start:start + size])
+        start += size
+    return columns
+
+
+def name(card):
+    return RANK_LETTERS[card[1] - 1] + SUIT_LETTERS[card[0]]
+
+
+def column_ring(line):
+    """A card that can never leave its column in the deal, and a card of its suit under it, or None.
+
+    In a deal every card but a column's top lies on a face-down card, which stays face down while
+    anything lies on it, so a card leaves its column only on its own or with cards on it: a king to
+    an empty column, any card to its foundation or onto a card of the other colour one rank higher
+    at the top of a column. When it is no king, both those cards lie beneath it and so does a lower
+    card of its suit, it never leaves: that lower card never goes up, in either draw mode. Written
+    apart from the solver, as a check of its dead-end verdicts.
+    """
+    for c, column in enumerate(deal_columns(line)):
+        for k, (suit, rank) in enumerate(column):
+            beneath = column[:k]
+            hosts = [(s, rank + 1) for s in range(4) if s % 2 != suit % 2]
+            lower = [card for card in beneath if card[0] == suit and card[1] < rank]
+            if rank < 13 and lower and all(h in beneath for h in hosts):
+                return "%s over %s and %s, column %d" % (
+                    name((suit, rank)), " ".join(name(h) for h in hosts), name(lower[0]), c + 1)
+    return None
 
 
 def run_dealgen(argv, stdin_text, niceness):
@@ -74,10 +117,16 @@ def confirm_one(args, draw, line):
     stages = [("exhaustive", draw, "--exhaustive", args.exhaustive_limit, True)]
     if draw == 3:
         stages.append(("exhaustive drawing one", 1, "--exhaustive", args.exhaustive_limit, False))
+    stages.append(("column ring", draw, None, 1, False))
     stages.append(("settled", draw, "--settled", args.settled_limit, True))
     tried = []
     for name, stage_draw, flag, limit, win_refutes in stages:
         if limit <= 0:
+            continue
+        if flag is None:
+            ring = column_ring(line)
+            if ring:
+                return name, {"verdict": "lost", "nodes": "-", "ms": "-", "why": ring}, tried
             continue
         argv = [args.dealgen, "solve", "--draw", str(stage_draw), flag, "--limit", str(limit),
                 "--table-slots", str(args.table_slots)]
@@ -127,6 +176,10 @@ def main():
         given = getattr(args, "verdicts_%d" % draw)
         verdicts = read_verdicts(given, len(deals)) if given else solve_all(args, draw, deals)
         by_draw[draw] = verdicts
+        for i, v in enumerate(verdicts):
+            if v["verdict"] == "won" and column_ring(deals[i]):
+                print("CONTRADICTED: deal %d won drawing %d, but %s" % (i, draw, column_ring(deals[i])))
+                contradicted += 1
         losses = [i for i, v in enumerate(verdicts) if v["verdict"] == "lost" and (only is None or i in only)]
         # The longest proofs first, so the slow searches end together.
         losses.sort(key=lambda i: -verdicts[i]["nodes"])
@@ -150,9 +203,10 @@ def main():
                 contradicted += 1
             else:
                 same = name == "settled" and mine["by"] in SAME_SEARCH
-                label = name + (" (same search)" if same else "")
+                label = name + (" (same search)" if same else "") + (": " + answer["why"] if "why" in answer else "")
                 nodes, ms = answer["nodes"], answer["ms"]
-            counts[label.split(":")[0]] = counts.get(label.split(":")[0], 0) + 1
+            kind = label.split(":")[0]
+            counts[kind] = counts.get(kind, 0) + 1
             print("| %d | %d | %s | %s | %s | %s | %s |"
                   % (i, mine["nodes"], mine["by"], label, nodes, ms, others or "-"))
         print("draw %d: %s" % (draw, ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
