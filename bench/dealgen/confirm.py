@@ -90,14 +90,18 @@ def parse_answer(row):
             "by": fields[4] if len(fields) > 4 else "-"}
 
 
-def solve_all(args, draw, deals):
-    chunks = [deals[i::args.jobs] for i in range(args.jobs)]
+def solve_all(args, draw, deals, only):
+    """The solver's answers; deals outside `only` (when given) are not solved and count as unknown."""
+    picked = [i for i in range(len(deals)) if only is None or i in only]
+    chunks = [picked[k::args.jobs] for k in range(args.jobs)]
     argv = [args.dealgen, "solve", "--draw", str(draw), "--limit", str(args.limit)]
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        answers = list(pool.map(lambda c: run_dealgen(argv, "\n".join(c) + "\n", args.nice), chunks))
-    merged = [None] * len(deals)
-    for k, rows in enumerate(answers):
-        merged[k::args.jobs] = [parse_answer(r) for r in rows]
+        answers = list(pool.map(
+            lambda c: run_dealgen(argv, "".join(deals[i] + "\n" for i in c), args.nice) if c else [], chunks))
+    merged = [{"verdict": "unknown", "nodes": 0, "ms": 0, "by": "-"} for _ in deals]
+    for chunk, rows in zip(chunks, answers):
+        for i, row in zip(chunk, rows):
+            merged[i] = parse_answer(row)
     return merged
 
 
@@ -154,7 +158,7 @@ def main():
     parser.add_argument("--limit", type=int, default=3000000, help="nodes per deal of the solver")
     parser.add_argument("--verdicts-3", help="the solver's answers drawing three, instead of solving")
     parser.add_argument("--verdicts-1", help="the solver's answers drawing one, instead of solving")
-    parser.add_argument("--deals", help="comma-separated deal indices (from 0): confirm only these")
+    parser.add_argument("--deals", help="comma-separated deal indices (from 0): solve and confirm only these")
     parser.add_argument("--exhaustive-limit", type=int, default=150000000)
     parser.add_argument("--settled-limit", type=int, default=150000000, help="0: never run it")
     parser.add_argument("--table-slots", type=int, default=1 << 27,
@@ -174,7 +178,7 @@ def main():
     by_draw = {}
     for draw in draws:
         given = getattr(args, "verdicts_%d" % draw)
-        verdicts = read_verdicts(given, len(deals)) if given else solve_all(args, draw, deals)
+        verdicts = read_verdicts(given, len(deals)) if given else solve_all(args, draw, deals, only)
         by_draw[draw] = verdicts
         for i, v in enumerate(verdicts):
             if v["verdict"] == "won" and column_ring(deals[i]):
