@@ -1,21 +1,30 @@
 #include "solver/DeadEnd.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 #include "solver/Cards.h"
 
 namespace solver {
 namespace {
 
-// What is known to be possible so far; it only grows, until nothing more follows.
+// What is known to be possible so far; it only grows, until nothing more follows. Each fact is
+// one that some line of the game might make true, given the facts before it: a column place
+// emptied (`gone_`), a card up, a stock card brought within reach or taken out of the stock.
 class Freedom {
 public:
-    explicit Freedom(const SolverState& s) : s_(s) {
+    Freedom(const SolverState& s, int drawCount) : s_(s), atHand_(reachableTalon(s, drawCount)) {
+        // Drawing one, every stock card is always at hand.
+        if (drawCount != kDrawThree)
+            atHand_ = ~0u;
         where_.fill(kElsewhere);
         for (int c = 0; c < kColumnCount; ++c) {
             for (int k = 0; k < s.columns[c].size; ++k)
                 where_[s.columns[c].cards[k]] = c * kSlotsPerColumn + k;
         }
+        for (int i = 0; i < s.talonSize; ++i)
+            talonIndex_[s.talon[i]] = static_cast<int8_t>(i);
         for (int suit = 0; suit < kFoundationCount; ++suit) {
             for (int rank = cardrules::kAce; rank <= s.foundation[suit]; ++rank)
                 up_[cardOf(suit, rank)] = true;
@@ -27,8 +36,7 @@ public:
             changed = false;
             for (int c = 0; c < kColumnCount; ++c)
                 changed |= spreadInColumn(c);
-            for (int i = 0; i < s_.talonSize; ++i)
-                changed |= raise(s_.talon[i]);
+            changed |= spreadInTalon();
         }
         for (bool up : up_) {
             if (!up)
@@ -40,6 +48,7 @@ public:
 private:
     static constexpr int kSlotsPerColumn = 19;
     static constexpr int kElsewhere = -1;  // in the stock or on a foundation
+    static constexpr int kDrawThree = 3;
 
     bool readyForFoundation(int card) const { return opensFoundation(card) || up_[card - 1]; }
 
@@ -48,6 +57,43 @@ private:
             return false;
         up_[card] = true;
         return true;
+    }
+
+    bool inTalon(int card) const { return talonIndex_[card] >= 0; }
+    bool isAtHand(int card) const { return (atHand_ >> talonIndex_[card] & 1u) != 0; }
+
+    // Drawing three, the cards that come round after a reset are the third, sixth, ... and the
+    // last; cards leaving the stock during a pass do not change which cards that pass reaches.
+    // So a card out of reach comes within reach only when the card after it leaves (which lays it
+    // bare at the top of the waste, or makes it the last card), or after m cards before it have
+    // left with its place, less m, one that a pass reaches: m = 1, 2 or 3 for one of them.
+    // Every card that could leave the stock is taken to leave here, in any number, so some line
+    // reaches each card that is marked.
+    bool spreadInTalon() {
+        bool changed = false;
+        for (int i = 0; i < s_.talonSize; ++i) {
+            int card = s_.talon[i];
+            if ((atHand_ >> i & 1u) == 0)
+                continue;
+            changed |= raise(card);
+            if ((taken_ >> i & 1u) == 0 && (up_[card] || hasPlaceFor(card, -1))) {
+                taken_ |= 1u << i;
+                changed = true;
+            }
+        }
+        for (int i = 0; i < s_.talonSize; ++i) {
+            if ((atHand_ >> i & 1u) != 0)
+                continue;
+            int takenBefore = std::popcount(taken_ & ((uint32_t{1} << i) - 1));
+            bool reached = (taken_ >> (i + 1) & 1u) != 0;
+            for (int m = 1; m <= std::min(takenBefore, kDrawThree) && !reached; ++m)
+                reached = (i - m) % kDrawThree == kDrawThree - 1;
+            if (reached) {
+                atHand_ |= 1u << i;
+                changed = true;
+            }
+        }
+        return changed;
     }
 
     bool uncoverable(int c, int k) const {
@@ -59,18 +105,30 @@ private:
         return true;
     }
 
+    // Column `c` can be empty at some time: every card in it now has left (or it is empty).
+    bool canEmpty(int c) const { return s_.columns[c].size == 0 || gone_[c][0]; }
+
     // A card could come to rest on `card` in a column: it is, or may be, free somewhere.
     bool canHost(int card) const {
-        if (up_[card] || where_[card] == kElsewhere)
+        if (up_[card])
             return true;
+        if (where_[card] == kElsewhere)
+            return !inTalon(card) || isAtHand(card);
         int c = where_[card] / kSlotsPerColumn;
         int k = where_[card] % kSlotsPerColumn;
         return gone_[c][k] || uncoverable(c, k);
     }
 
-    bool hasPlaceFor(int card) const {
-        if (opensColumn(card))
-            return true;
+    // A place in a column for `card` from column `from` (-1: from the stock). A king needs an
+    // empty column other than its own, and a column is empty only once all its cards have left.
+    bool hasPlaceFor(int card, int from) const {
+        if (opensColumn(card)) {
+            for (int c = 0; c < kColumnCount; ++c) {
+                if (c != from && canEmpty(c))
+                    return true;
+            }
+            return false;
+        }
         for (int suit = 0; suit < kFoundationCount; ++suit) {
             int onto = cardOf(suit, rankOf(card) + 1);
             if (stacksOn(card, onto) && canHost(onto))
@@ -86,11 +144,11 @@ private:
             int card = column.cards[k];
             if (!gone_[c][k] && uncoverable(c, k)) {
                 // It leaves on its own, or as part of a face-up run moved from beneath it.
-                bool leaves = readyForFoundation(card) || hasPlaceFor(card);
+                bool leaves = readyForFoundation(card) || hasPlaceFor(card, c);
                 for (int base = k - 1;
                      !leaves && base >= column.down && stacksOn(column.cards[base + 1], column.cards[base]);
                      --base) {
-                    leaves = hasPlaceFor(column.cards[base]);
+                    leaves = hasPlaceFor(column.cards[base], c);
                 }
                 if (leaves) {
                     gone_[c][k] = true;
@@ -104,15 +162,24 @@ private:
     }
 
     const SolverState& s_;
+    uint32_t atHand_;
+    uint32_t taken_ = 0;  // stock cards that can leave the stock
     std::array<int, kCardCount> where_{};
+    std::array<int8_t, kCardCount> talonIndex_ = filled(-1);
     std::array<bool, kCardCount> up_{};
     std::array<std::array<bool, kSlotsPerColumn>, kColumnCount> gone_{};
+
+    static constexpr std::array<int8_t, kCardCount> filled(int8_t value) {
+        std::array<int8_t, kCardCount> a{};
+        a.fill(value);
+        return a;
+    }
 };
 
 }  // namespace
 
-bool cannotBeWon(const SolverState& state) {
-    return !Freedom(state).everyCardCanGoUp();
+bool cannotBeWon(const SolverState& state, int drawCount) {
+    return !Freedom(state, drawCount).everyCardCanGoUp();
 }
 
 }  // namespace solver

@@ -664,7 +664,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     }
     const int drawCount = position.drawCount;
     SolverState initial = stateOf(position);
-    if (cannotBeWon(initial)) {
+    if (cannotBeWon(initial, drawCount)) {
         result.verdict = Verdict::Lost;
         result.decidedBy = "dead-end";
         result.milliseconds = millisecondsSince(start);

@@ -153,12 +153,14 @@ TEST(KnownVerdicts, TheSettledSearchesKeepEveryVerdict) {
 TEST(KnownVerdicts, DeadEndCheckNeverRefusesAWinnableDeal) {
     for (size_t i = 0; i < std::size(kKnown); ++i) {
         const Known& known = kKnown[i];
-        bool winnable = known.drawingThree == Verdict::Won || known.drawingOne == Verdict::Won;
-        bool dead = cannotBeWon(initialState(fixtures::parse(known.line)));
-        if (winnable) {
-            EXPECT_FALSE(dead) << known.line;
+        for (const auto& [draw, verdict] :
+             {std::pair{3, known.drawingThree}, std::pair{1, known.drawingOne}}) {
+            bool dead = cannotBeWon(initialState(fixtures::parse(known.line)), draw);
+            if (verdict == Verdict::Won) {
+                EXPECT_FALSE(dead) << "draw " << draw << ": " << known.line;
+            }
+            EXPECT_EQ(dead, i == kDeadAtTheDeal) << "draw " << draw << ": " << known.line;
         }
-        EXPECT_EQ(dead, i == kDeadAtTheDeal) << known.line;
     }
 }
 

@@ -1,0 +1,129 @@
+// The dead-end check: a table it calls dead can never be won, and the kings' columns and the
+// stock's reach drawing three show deals dead that the rings of covered cards alone do not.
+#include "solver/DeadEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Fixtures.h"
+#include "solver/Cards.h"
+#include "solver/GameTable.h"
+#include "solver/Solver.h"
+#include "solver/SolverState.h"
+
+namespace solver {
+namespace {
+
+constexpr int kSpades = 0;
+constexpr int kHearts = 1;
+constexpr int kClubs = 2;
+constexpr int kDiamonds = 3;
+
+std::vector<int> foundationUpTo(int suit, int height) {
+    std::vector<int> pile;
+    for (int rank = 1; rank <= height; ++rank)
+        pile.push_back(cardOf(suit, rank));
+    return pile;
+}
+
+std::vector<TableCard> faceUpRun(std::initializer_list<int> cards) {
+    std::vector<TableCard> run;
+    for (int card : cards)
+        run.push_back({card, true});
+    return run;
+}
+
+// Drawing three the stock comes round as the three of spades, the two and the ace (the first
+// draw shows the ace), then the four: the two and the three are reached only as the ace and then
+// the two go up and lay them bare. A check that let a stock card come within reach only by cards
+// before it leaving would call this dead.
+Position bareAtTheWasteTop() {
+    Position p;
+    p.drawCount = 3;
+    p.foundations = {
+        foundationUpTo(kHearts, 5), foundationUpTo(kClubs, 13), foundationUpTo(kDiamonds, 13), {}};
+    p.columns[0] = faceUpRun({cardOf(kSpades, 13), cardOf(kHearts, 12), cardOf(kSpades, 11),
+                              cardOf(kHearts, 10), cardOf(kSpades, 9), cardOf(kHearts, 8), cardOf(kSpades, 7),
+                              cardOf(kHearts, 6), cardOf(kSpades, 5)});
+    p.columns[1] =
+        faceUpRun({cardOf(kHearts, 13), cardOf(kSpades, 12), cardOf(kHearts, 11), cardOf(kSpades, 10),
+                   cardOf(kHearts, 9), cardOf(kSpades, 8), cardOf(kHearts, 7), cardOf(kSpades, 6)});
+    // The stock's last card is drawn first.
+    p.stock = {cardOf(kSpades, 4), cardOf(kSpades, 1), cardOf(kSpades, 2), cardOf(kSpades, 3)};
+    return p;
+}
+
+// The king of hearts lies on its own queen, and no column is empty: it can leave only once the
+// queen of spades has gone up and left its column empty. A check that gave a king only the
+// columns empty now would call this dead.
+Position kingWaitsForAColumn() {
+    Position p;
+    p.drawCount = 1;
+    p.foundations = {foundationUpTo(kHearts, 11), foundationUpTo(kSpades, 11), foundationUpTo(kClubs, 11),
+                     foundationUpTo(kDiamonds, 11)};
+    p.columns[0] = {{cardOf(kHearts, 12), false}, {cardOf(kHearts, 13), true}};
+    p.columns[1] = faceUpRun({cardOf(kSpades, 12)});
+    p.columns[2] = faceUpRun({cardOf(kSpades, 13)});
+    p.columns[3] = faceUpRun({cardOf(kClubs, 13)});
+    p.columns[4] = faceUpRun({cardOf(kDiamonds, 13)});
+    p.columns[5] = faceUpRun({cardOf(kClubs, 12)});
+    p.columns[6] = faceUpRun({cardOf(kDiamonds, 12)});
+    return p;
+}
+
+TEST(DeadEnd, NeverCallsAWinnableTableDead) {
+    const struct {
+        const char* what;
+        Position position;
+    } cases[] = {
+        {"a stock card laid bare by the card after it", bareAtTheWasteTop()},
+        {"a king waiting for a column to empty", kingWaitsForAColumn()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(checkPosition(c.position), "") << c.what;
+        EXPECT_FALSE(cannotBeWon(stateOf(c.position), c.position.drawCount)) << c.what;
+        const SolveResult result = solve(c.position);
+        ASSERT_EQ(result.verdict, Verdict::Won) << c.what;
+        EXPECT_EQ(checkSolution(c.position, result.moves), "") << c.what;
+    }
+}
+
+TEST(DeadEnd, FindsDealsThatOnlyTheNewRulesShowDead) {
+    const struct {
+        const char* what;
+        std::string line;
+        int draw;
+    } cases[] = {
+        // Deal 330 of seed 1. The two of spades is the first stock card, so drawing three only
+        // the four of clubs after it leaving lays it bare; that four needs the ace of clubs or a
+        // red five, all three beneath the four of spades, which waits for the two of spades or a
+        // red five. Drawing one the deal is won.
+        {"the stock's reach drawing three",
+         "2-13|1-10 0-3|2-7 3-5 0-2|2-6 2-12 0-8 0-1|0-9 2-1 1-3 2-11 0-6|2-5 1-1 3-6 0-5 2-4 3-4|3-9 0-10 "
+         "0-13 "
+         "3-13 3-3 3-7 2-3|3-1 1-9 1-7 0-7 0-11 1-8 3-10 3-8 2-2 1-2 3-12 1-5 3-11 0-4 2-9 2-8 1-13 0-12 1-6 "
+         "1-11 2-10 1-12 1-4 3-2",
+         3},
+        // Deal 2,665 of seed 77: the king of diamonds lies on face-down cards and must leave,
+        // but no column can ever be emptied.
+        {"a king with no column to go to",
+         "1-7|0-11 2-6|1-12 3-6 0-13|3-12 2-7 2-3 1-11|2-5 1-8 1-10 3-10 0-7|2-13 3-1 0-12 0-6 2-8 0-9|1-5 "
+         "0-10 "
+         "3-8 0-8 1-2 3-13 1-3|3-9 0-5 2-2 2-4 2-11 1-13 2-10 0-3 0-1 3-5 0-2 0-4 1-1 1-6 3-2 2-9 1-9 3-3 "
+         "2-1 "
+         "3-11 3-7 3-4 1-4 2-12",
+         1},
+    };
+    for (const auto& c : cases) {
+        const Deal deal = fixtures::parse(c.line);
+        EXPECT_TRUE(cannotBeWon(initialState(deal), c.draw)) << c.what;
+        EXPECT_EQ(solve(deal, c.draw).decidedBy, std::string("dead-end")) << c.what;
+    }
+    const SolveResult drawingOne = solve(fixtures::parse(cases[0].line), 1);
+    ASSERT_EQ(drawingOne.verdict, Verdict::Won);
+    EXPECT_EQ(checkSolution(fixtures::parse(cases[0].line), 1, drawingOne.moves), "");
+}
+
+}  // namespace
+}  // namespace solver
