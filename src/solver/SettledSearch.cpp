@@ -387,6 +387,7 @@ Progress SettledSearch::resume(const SolverState& root, uint64_t nodeBudget, Clo
     uint64_t stop = nodes_ + nodeBudget;
     if (!started_) {
         started_ = true;
+        keys_ = keysOf(root);
         if (enter(root, 0) == Entered::Won)
             return Progress::Won;
     }
@@ -403,6 +404,7 @@ Progress SettledSearch::resume(const SolverState& root, uint64_t nodeBudget, Clo
         }
         const Step step = pending_[frame.next++];
         SolverState child = frame.state;
+        keys_ = frame.keys;
         size_t mark = path_.size();
         for (uint32_t k = 0; k < step.count; ++k)
             play(child, pendingMoves_[step.firstMove + k]);
@@ -414,7 +416,7 @@ Progress SettledSearch::resume(const SolverState& root, uint64_t nodeBudget, Clo
 
 void SettledSearch::play(SolverState& s, const SolverMove& move) {
     if (!relaxed_) {
-        applyMove(s, move);
+        applyMove(s, keys_, move);
         path_.push_back(move);
         return;
     }
@@ -422,9 +424,9 @@ void SettledSearch::play(SolverState& s, const SolverMove& move) {
     if (move.kind == MoveKind::ColumnToFoundation) {
         int card = s.columns[move.from].top();
         if (suitOf(card) != move.to)
-            playAsTwin(s, card);
+            playAsTwin(s, keys_, card);
     }
-    applyMove(s, move);
+    applyMove(s, keys_, move);
 }
 
 // The safe moves of the other searches, and the lifts.
@@ -469,7 +471,7 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
         }
         return Entered::Won;
     }
-    uint64_t key = relaxed_ ? relaxedStateKey(s, drawCount_) : stateKey(s, drawCount_, true);
+    uint64_t key = relaxed_ ? relaxedStateKey(s, keys_, drawCount_) : stateKey(s, keys_, drawCount_, true);
     TranspositionTable::Insert seen = table_.insert(key);
     if (seen == TranspositionTable::Insert::Full)
         failed_ = true;
@@ -489,7 +491,7 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
     pendingMoves_.insert(pendingMoves_.end(), stepMoves_.begin(), stepMoves_.end());
     for (const Step& step : steps_)
         pending_.push_back({static_cast<uint32_t>(firstMove + step.firstMove), step.count, step.score});
-    frames_.push_back({s, begin, begin, mark, firstMove});
+    frames_.push_back({s, keys_, begin, begin, mark, firstMove});
     return Entered::Expanded;
 }
 

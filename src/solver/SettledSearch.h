@@ -64,6 +64,7 @@ private:
 
     struct Frame {
         SolverState state;
+        StateKeys keys;
         size_t firstStep;
         size_t next;
         size_t pathMark;
@@ -78,6 +79,8 @@ private:
     bool relaxed_;
     const std::atomic<bool>* cancel_;
     TranspositionTable table_;
+    // The keys of the state being entered, kept up by `play`.
+    StateKeys keys_;
     uint64_t nodes_ = 0;
     bool started_ = false;
     bool failed_ = false;

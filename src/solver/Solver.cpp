@@ -331,6 +331,7 @@ private:
     Progress searchOn(const SolverState& root, uint64_t stop, Clock::time_point deadline) {
         if (!started_) {
             started_ = true;
+            keys_ = keysOf(root);
             if (enter(root, 0) == Entered::Won)
                 return Progress::Won;
         }
@@ -346,6 +347,7 @@ private:
             }
             ScoredMove step = pending_[frame.next++];
             SolverState child = frame.state;
+            keys_ = frame.keys;
             size_t mark = path_.size();
             play(child, step.first);
             if (step.paired)
@@ -386,18 +388,18 @@ private:
             playRelaxed(s, move);
             return;
         }
-        applyMove(s, move);
+        applyMove(s, keys_, move);
         path_.push_back(move);
     }
 
     // A card played to its twin's foundation goes up as that twin.
-    static void playRelaxed(SolverState& s, const SolverMove& move) {
+    void playRelaxed(SolverState& s, const SolverMove& move) {
         if (move.kind == MoveKind::ColumnToFoundation) {
             int card = s.columns[move.from].top();
             if (suitOf(card) != move.to)
-                playAsTwin(s, card);
+                playAsTwin(s, keys_, card);
         }
-        applyMove(s, move);
+        applyMove(s, keys_, move);
     }
 
     SolverMove toFoundation(MoveKind kind, int from, int card, const SolverState& s) const {
@@ -498,8 +500,9 @@ private:
         }
         // The focused restarts keep every waste length apart: merging them reorders those
         // short searches enough to lose wins that the deal files were found with.
-        uint64_t key = kind_ == SearchKind::Relaxed ? relaxedStateKey(s, drawCount_)
-                                                    : stateKey(s, drawCount_, kind_ == SearchKind::Complete);
+        uint64_t key = kind_ == SearchKind::Relaxed
+                           ? relaxedStateKey(s, keys_, drawCount_)
+                           : stateKey(s, keys_, drawCount_, kind_ == SearchKind::Complete);
         TranspositionTable::Insert seen = table_.insert(key);
         if (seen == TranspositionTable::Insert::Full)
             failed_ = true;
@@ -517,12 +520,13 @@ private:
         size_t begin = pending_.size();
         for (const ScoredMove& scored : list_)
             pending_.push_back(scored);
-        frames_.push_back({s, begin, begin, mark});
+        frames_.push_back({s, keys_, begin, begin, mark});
         return Entered::Expanded;
     }
 
     struct Frame {
         SolverState state;
+        StateKeys keys;
         size_t firstMove;
         size_t next;
         size_t pathMark;
@@ -543,6 +547,8 @@ private:
     uint64_t restartAt_ = 0;
     bool started_ = false;
     bool failed_ = false;
+    // The keys of the state being entered, kept up by `play`.
+    StateKeys keys_;
     std::vector<SolverMove> path_;
     std::vector<ScoredMove> pending_;
     // Reused from state to state: it is large, and filling it anew each time would cost more

@@ -187,33 +187,125 @@ constexpr KeyWords keyWords() {
 
 constexpr KeyWords kKeyWords = keyWords();
 
-// `alike`: cards written as the first of their colour's two suits.
-uint64_t keyOf(const SolverState& state, int drawCount, bool mergeResetCycle, uint64_t alike) {
-    uint64_t key = 0;
-    for (int c = 0; c < kColumnCount; ++c) {
-        const SolverColumn& column = state.columns[c];
-        uint64_t h = kKeyWords.faceDown[c][column.down];
-        const uint8_t* cards = column.cards.data() + column.down;
-        for (int k = 0; k < column.size - column.down; ++k) {
-            int card = cards[k];
-            if ((alike >> card & 1) != 0)
-                card = cardOf(suitOf(card) & 1, rankOf(card));
-            h += kKeyWords.faceUp[k][card];
-        }
-        key += mix(h + 0x9e3779b97f4a7c15ULL);
+constexpr uint64_t kColumnSalt = 0x9e3779b97f4a7c15ULL;
+
+uint64_t bitOf(int card) {
+    return uint64_t{1} << card;
+}
+
+uint64_t mixedColumn(uint64_t word) {
+    return mix(word + kColumnSalt);
+}
+
+// The word of column `c` and its face-up cards, worked out anew.
+void refreshColumn(const SolverState& state, StateKeys& keys, int c) {
+    const SolverColumn& column = state.columns[c];
+    uint64_t word = kKeyWords.faceDown[c][column.down];
+    uint64_t faceUp = 0;
+    for (int k = column.down; k < column.size; ++k) {
+        word += kKeyWords.faceUp[k - column.down][column.cards[k]];
+        faceUp |= bitOf(column.cards[k]);
     }
-    uint64_t talon = 0;
-    for (int k = 0; k < state.talonSize; ++k)
-        talon |= 1ULL << state.talon[k];
+    keys.columns += mixedColumn(word) - mixedColumn(keys.column[c]);
+    keys.column[c] = word;
+    keys.faceUp[c] = faceUp;
+}
+
+void setColumn(StateKeys& keys, int c, uint64_t word) {
+    keys.columns += mixedColumn(word) - mixedColumn(keys.column[c]);
+    keys.column[c] = word;
+}
+
+// `word` without the cards taken off column `c`, which had `downBefore` cards face down: with
+// the card turned over if the move turned one.
+uint64_t afterTaking(const SolverState& state, StateKeys& keys, int c, int downBefore, uint64_t word) {
+    const SolverColumn& column = state.columns[c];
+    if (column.down == downBefore)
+        return word;
+    int turned = column.cards[column.down];
+    keys.faceUp[c] |= bitOf(turned);
+    return word - kKeyWords.faceDown[c][downBefore] + kKeyWords.faceDown[c][column.down] +
+           kKeyWords.faceUp[0][turned];
+}
+
+void addOnTop(const SolverState& state, StateKeys& keys, int c, int card) {
+    const SolverColumn& column = state.columns[c];
+    keys.faceUp[c] |= bitOf(card);
+    setColumn(keys, c, keys.column[c] + kKeyWords.faceUp[column.size - column.down][card]);
+}
+
+uint64_t talonWord(const SolverState& state, uint64_t talon, int drawCount, bool mergeResetCycle) {
     bool onCycle = state.pos % drawCount == 0 || state.pos == state.talonSize;
     uint64_t pos = drawCount == 1 || (mergeResetCycle && onCycle) ? 0 : state.pos;
-    return key ^ mix(talon << 5 | pos);
+    return mix(talon << 5 | pos);
 }
 
 }  // namespace
 
+StateKeys keysOf(const SolverState& state) {
+    StateKeys keys;
+    for (int c = 0; c < kColumnCount; ++c) {
+        keys.columns += mixedColumn(0);
+        refreshColumn(state, keys, c);
+    }
+    for (int k = 0; k < state.talonSize; ++k)
+        keys.talon |= bitOf(state.talon[k]);
+    return keys;
+}
+
+void applyMove(SolverState& state, StateKeys& keys, const SolverMove& move) {
+    switch (move.kind) {
+        case MoveKind::ColumnToFoundation: {
+            const SolverColumn& column = state.columns[move.from];
+            int card = column.top();
+            int down = column.down;
+            uint64_t word = keys.column[move.from] - kKeyWords.faceUp[column.size - 1 - down][card];
+            keys.faceUp[move.from] &= ~bitOf(card);
+            applyMove(state, move);
+            setColumn(keys, move.from, afterTaking(state, keys, move.from, down, word));
+            return;
+        }
+        case MoveKind::ColumnToColumn: {
+            const SolverColumn& source = state.columns[move.from];
+            const SolverColumn& target = state.columns[move.to];
+            int base = source.size - move.count;
+            int down = source.down;
+            uint64_t from = keys.column[move.from];
+            uint64_t to = keys.column[move.to];
+            uint64_t moved = 0;
+            for (int i = 0; i < move.count; ++i) {
+                int card = source.cards[base + i];
+                from -= kKeyWords.faceUp[base - down + i][card];
+                to += kKeyWords.faceUp[target.size - target.down + i][card];
+                moved |= bitOf(card);
+            }
+            keys.faceUp[move.from] &= ~moved;
+            keys.faceUp[move.to] |= moved;
+            applyMove(state, move);
+            setColumn(keys, move.from, afterTaking(state, keys, move.from, down, from));
+            setColumn(keys, move.to, to);
+            return;
+        }
+        case MoveKind::TalonToFoundation:
+            keys.talon &= ~bitOf(state.talon[move.from]);
+            break;
+        case MoveKind::TalonToColumn:
+            keys.talon &= ~bitOf(state.talon[move.from]);
+            addOnTop(state, keys, move.to, state.talon[move.from]);
+            break;
+        case MoveKind::FoundationToColumn:
+            addOnTop(state, keys, move.to, cardOf(move.from, state.foundation[move.from]));
+            break;
+    }
+    applyMove(state, move);
+}
+
 uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle) {
-    return keyOf(state, drawCount, mergeResetCycle, 0);
+    return stateKey(state, keysOf(state), drawCount, mergeResetCycle);
+}
+
+uint64_t stateKey(const SolverState& state, const StateKeys& keys, int drawCount, bool mergeResetCycle) {
+    return keys.columns ^ talonWord(state, keys.talon, drawCount, mergeResetCycle);
 }
 
 void playAsTwin(SolverState& state, int card) {
@@ -225,16 +317,42 @@ void playAsTwin(SolverState& state, int card) {
     }
 }
 
-uint64_t relaxedStateKey(const SolverState& state, int drawCount) {
-    uint64_t faceUp = 0;
-    for (const SolverColumn& column : state.columns) {
-        for (int k = column.down; k < column.size; ++k)
-            faceUp |= 1ULL << column.cards[k];
+void playAsTwin(SolverState& state, StateKeys& keys, int card) {
+    playAsTwin(state, card);
+    uint64_t pair = bitOf(card) | bitOf(twinOf(card));
+    for (int c = 0; c < kColumnCount; ++c) {
+        if ((keys.faceUp[c] & pair) != 0)
+            refreshColumn(state, keys, c);
     }
-    // Cards whose twin is face up in the columns too.
-    uint64_t half = (uint64_t{1} << (kCardCount / 2)) - 1;
-    uint64_t paired = faceUp & ((faceUp >> kCardCount / 2) | (faceUp & half) << kCardCount / 2);
-    return keyOf(state, drawCount, true, paired);
+}
+
+uint64_t relaxedStateKey(const SolverState& state, int drawCount) {
+    return relaxedStateKey(state, keysOf(state), drawCount);
+}
+
+uint64_t relaxedStateKey(const SolverState& state, const StateKeys& keys, int drawCount) {
+    uint64_t faceUp = 0;
+    for (uint64_t column : keys.faceUp)
+        faceUp |= column;
+    // The cards of the second suit of each colour whose twin is face up in the columns too, each
+    // written as that twin.
+    uint64_t firstSuits = (uint64_t{1} << (kCardCount / 2)) - 1;
+    uint64_t alike = faceUp & (faceUp & firstSuits) << kCardCount / 2;
+    uint64_t key = keys.columns;
+    for (int c = 0; alike != 0 && c < kColumnCount; ++c) {
+        if ((keys.faceUp[c] & alike) == 0)
+            continue;
+        const SolverColumn& column = state.columns[c];
+        uint64_t word = keys.column[c];
+        for (int k = column.down; k < column.size; ++k) {
+            int card = column.cards[k];
+            if ((alike & bitOf(card)) != 0)
+                word +=
+                    kKeyWords.faceUp[k - column.down][twinOf(card)] - kKeyWords.faceUp[k - column.down][card];
+        }
+        key += mixedColumn(word) - mixedColumn(keys.column[c]);
+    }
+    return key ^ talonWord(state, keys.talon, drawCount, true);
 }
 
 }  // namespace solver

@@ -49,6 +49,20 @@ SolverState initialState(const Deal& deal);
 SolverState stateOf(const Position& position);
 void applyMove(SolverState& state, const SolverMove& move);
 
+// What the table key of a state is made of (see `stateKey`), kept up move by move beside the
+// state by the searches instead of worked out anew for every state they enter.
+struct StateKeys {
+    std::array<uint64_t, kColumnCount> column{};  // the sum of the column's words
+    std::array<uint64_t, kColumnCount> faceUp{};  // a bit for each of the column's face-up cards
+    uint64_t columns = 0;                         // the sum of the columns' mixed words
+    uint64_t talon = 0;                           // a bit for each card of stock and waste
+    bool operator==(const StateKeys&) const = default;
+};
+
+StateKeys keysOf(const SolverState& state);
+// `applyMove` and `playAsTwin` with `keys`, the keys of `state`, kept true.
+void applyMove(SolverState& state, StateKeys& keys, const SolverMove& move);
+
 // Bit i is set when talon card i can be brought to the waste top by drawing (and resetting).
 uint32_t reachableTalon(const SolverState& state, int drawCount);
 
@@ -74,6 +88,7 @@ bool restsOnFoundation(const SolverState& state, int card);
 // With `mergeResetCycle` it only counts when it is one that plain draws after a reset never pass
 // through, since all those reach the same cards.
 uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle);
+uint64_t stateKey(const SolverState& state, const StateKeys& keys, int drawCount, bool mergeResetCycle);
 
 // The relaxed game, which only ever proves losses: when both cards of a colour and rank are face
 // up in the columns, either may be taken for the other. Every game maps onto a relaxed one move
@@ -98,9 +113,11 @@ inline bool isSafeToFoundation(const SolverState& state, int card, bool relaxed)
 
 // Trades the places of `card` and its twin, both face up in the columns.
 void playAsTwin(SolverState& state, int card);
+void playAsTwin(SolverState& state, StateKeys& keys, int card);
 
 // Key of a relaxed state: as `stateKey` merging the waste lengths, with the two cards of each
 // such pair alike.
 uint64_t relaxedStateKey(const SolverState& state, int drawCount);
+uint64_t relaxedStateKey(const SolverState& state, const StateKeys& keys, int drawCount);
 
 }  // namespace solver

@@ -1,12 +1,15 @@
 // The table key of a state: states that play alike share it, and no two others do.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Fixtures.h"
 #include "solver/Cards.h"
 #include "solver/GameTable.h"
+#include "solver/Random.h"
 #include "solver/Solver.h"
 #include "solver/SolverState.h"
 
@@ -75,6 +78,99 @@ TEST(StateKey, FaceUpCardsCountInOrderAndWhereTheyLie) {
     lay(otherColumn.columns[2], 2, {kJackOfClubs});
     for (const SolverState* other : {&reversed, &moved, &otherColumn})
         EXPECT_NE(stateKey(s, 3, true), stateKey(*other, 3, true));
+}
+
+// Every move of each kind that the rules allow in `s`, from any talon card.
+std::vector<SolverMove> movesOf(const SolverState& s) {
+    std::vector<SolverMove> moves;
+    auto add = [&](MoveKind kind, int from, int to, int count) {
+        moves.push_back(
+            {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(count)});
+    };
+    auto fits = [&](int card, int c) {
+        const SolverColumn& column = s.columns[c];
+        return column.size == 0 ? rankOf(card) == 13 : stacksOn(card, column.top());
+    };
+    for (int c = 0; c < kColumnCount; ++c) {
+        const SolverColumn& column = s.columns[c];
+        if (column.size > 0 && fitsFoundationOf(column.top(), s.foundation[suitOf(column.top())]))
+            add(MoveKind::ColumnToFoundation, c, suitOf(column.top()), 1);
+        for (int base = column.down; base < column.size; ++base) {
+            for (int to = 0; to < kColumnCount; ++to) {
+                if (to != c && fits(column.cards[base], to))
+                    add(MoveKind::ColumnToColumn, c, to, column.size - base);
+            }
+        }
+    }
+    for (int i = 0; i < s.talonSize; ++i) {
+        int card = s.talon[i];
+        if (fitsFoundationOf(card, s.foundation[suitOf(card)]))
+            add(MoveKind::TalonToFoundation, i, suitOf(card), 1);
+        for (int to = 0; to < kColumnCount; ++to) {
+            if (fits(card, to))
+                add(MoveKind::TalonToColumn, i, to, 1);
+        }
+    }
+    for (int suit = 0; suit < kFoundationCount; ++suit) {
+        for (int to = 0; s.foundation[suit] > 0 && to < kColumnCount; ++to) {
+            if (fits(cardOf(suit, s.foundation[suit]), to))
+                add(MoveKind::FoundationToColumn, suit, to, 1);
+        }
+    }
+    return moves;
+}
+
+// The searches keep the key's parts up move by move instead of working them out for each state,
+// and go back to a state's parts when they try its next move. Random walks through many deals,
+// with twin trades and steps back, compare the kept parts with the parts worked out anew.
+TEST(StateKey, KeptUpMoveByMoveItMatchesTheKeyWorkedOutAnew) {
+    Random random(5);
+    std::array<int, 5> played{};
+    int trades = 0;
+    int backs = 0;
+    for (int d = 0; d < 60; ++d) {
+        struct Keyed {
+            SolverState state;
+            StateKeys keys;
+        };
+        SolverState start = initialState(randomDeal(random));
+        std::vector<Keyed> line = {{start, keysOf(start)}};
+        for (int step = 0; step < 300; ++step) {
+            if (line.size() > 1 && random.below(8) == 0) {
+                line.resize(line.size() - 1 - random.below(line.size() - 1));
+                ++backs;
+            }
+            Keyed next = line.back();
+            std::vector<SolverMove> moves = movesOf(next.state);
+            if (moves.empty())
+                break;
+            SolverMove move = moves[random.below(moves.size())];
+            std::string what = "move kind " + std::to_string(static_cast<int>(move.kind));
+            for (int c = 0; c < kColumnCount && random.below(2) == 0; ++c) {
+                const SolverColumn& column = next.state.columns[c];
+                if (column.size == 0 || twinFoundationFor(next.state, column.top()) < 0)
+                    continue;
+                // The relaxed game's trade: the top goes up to its twin's foundation as that twin.
+                int twin = twinOf(column.top());
+                playAsTwin(next.state, next.keys, column.top());
+                ASSERT_EQ(next.keys, keysOf(next.state)) << "twin trade, deal " << d << ", step " << step;
+                move = {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c),
+                        static_cast<uint8_t>(suitOf(twin)), 1};
+                what = "twin trade";
+                ++trades;
+                break;
+            }
+            applyMove(next.state, next.keys, move);
+            ++played[static_cast<int>(move.kind)];
+            ASSERT_EQ(next.keys, keysOf(next.state)) << what << ", deal " << d << ", step " << step;
+            ASSERT_EQ(relaxedStateKey(next.state, next.keys, 3), relaxedStateKey(next.state, 3));
+            line.push_back(next);
+        }
+    }
+    for (int kind = 0; kind < 5; ++kind)
+        EXPECT_GT(played[kind], 0) << "move kind " << kind << " never played";
+    EXPECT_GT(trades, 0);
+    EXPECT_GT(backs, 0);
 }
 
 // Deals 9,595 (drawing three), 1,826 and 3,251 (drawing one) of `deal --count 10000 --seed 1`:
