@@ -120,22 +120,20 @@ bool isWon(const SolverState& state) {
                        [](uint8_t n) { return n == cardrules::kRanksPerSuit; });
 }
 
-bool isFaceUpInColumns(const SolverState& state, int card) {
-    for (const SolverColumn& column : state.columns) {
-        for (int k = column.down; k < column.size; ++k) {
-            if (column.cards[k] == card)
-                return true;
-        }
-    }
-    return false;
-}
-
 int twinFoundationFor(const SolverState& state, int card) {
     int twin = twinOf(card);
-    if (fitsFoundationOf(twin, state.foundation[suitOf(twin)]) && isFaceUpInColumns(state, card) &&
-        isFaceUpInColumns(state, twin))
-        return suitOf(twin);
-    return -1;
+    if (!fitsFoundationOf(twin, state.foundation[suitOf(twin)]))
+        return -1;
+    // Both face up in the columns, looked for in one pass without branches.
+    bool cardUp = false;
+    bool twinUp = false;
+    for (const SolverColumn& column : state.columns) {
+        for (int k = column.down; k < column.size; ++k) {
+            cardUp |= column.cards[k] == card;
+            twinUp |= column.cards[k] == twin;
+        }
+    }
+    return cardUp && twinUp ? suitOf(twin) : -1;
 }
 
 bool restsOnFoundation(const SolverState& state, int card) {
