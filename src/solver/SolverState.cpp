@@ -195,18 +195,14 @@ uint64_t mixedColumn(uint64_t word) {
     return mix(word + kColumnSalt);
 }
 
-// The word of column `c` and its face-up cards, worked out anew.
+// The word of column `c`, worked out anew.
 void refreshColumn(const SolverState& state, StateKeys& keys, int c) {
     const SolverColumn& column = state.columns[c];
     uint64_t word = kKeyWords.faceDown[c][column.down];
-    uint64_t faceUp = 0;
-    for (int k = column.down; k < column.size; ++k) {
+    for (int k = column.down; k < column.size; ++k)
         word += kKeyWords.faceUp[k - column.down][column.cards[k]];
-        faceUp |= bitOf(column.cards[k]);
-    }
     keys.columns += mixedColumn(word) - mixedColumn(keys.column[c]);
     keys.column[c] = word;
-    keys.faceUp[c] = faceUp;
 }
 
 void setColumn(StateKeys& keys, int c, uint64_t word) {
@@ -221,14 +217,14 @@ uint64_t afterTaking(const SolverState& state, StateKeys& keys, int c, int downB
     if (column.down == downBefore)
         return word;
     int turned = column.cards[column.down];
-    keys.faceUp[c] |= bitOf(turned);
+    keys.faceUp |= bitOf(turned);
     return word - kKeyWords.faceDown[c][downBefore] + kKeyWords.faceDown[c][column.down] +
            kKeyWords.faceUp[0][turned];
 }
 
 void addOnTop(const SolverState& state, StateKeys& keys, int c, int card) {
     const SolverColumn& column = state.columns[c];
-    keys.faceUp[c] |= bitOf(card);
+    keys.faceUp |= bitOf(card);
     setColumn(keys, c, keys.column[c] + kKeyWords.faceUp[column.size - column.down][card]);
 }
 
@@ -245,6 +241,9 @@ StateKeys keysOf(const SolverState& state) {
     for (int c = 0; c < kColumnCount; ++c) {
         keys.columns += mixedColumn(0);
         refreshColumn(state, keys, c);
+        const SolverColumn& column = state.columns[c];
+        for (int k = column.down; k < column.size; ++k)
+            keys.faceUp |= bitOf(column.cards[k]);
     }
     for (int k = 0; k < state.talonSize; ++k)
         keys.talon |= bitOf(state.talon[k]);
@@ -258,7 +257,7 @@ void applyMove(SolverState& state, StateKeys& keys, const SolverMove& move) {
             int card = column.top();
             int down = column.down;
             uint64_t word = keys.column[move.from] - kKeyWords.faceUp[column.size - 1 - down][card];
-            keys.faceUp[move.from] &= ~bitOf(card);
+            keys.faceUp &= ~bitOf(card);
             applyMove(state, move);
             setColumn(keys, move.from, afterTaking(state, keys, move.from, down, word));
             return;
@@ -270,15 +269,11 @@ void applyMove(SolverState& state, StateKeys& keys, const SolverMove& move) {
             int down = source.down;
             uint64_t from = keys.column[move.from];
             uint64_t to = keys.column[move.to];
-            uint64_t moved = 0;
             for (int i = 0; i < move.count; ++i) {
                 int card = source.cards[base + i];
                 from -= kKeyWords.faceUp[base - down + i][card];
                 to += kKeyWords.faceUp[target.size - target.down + i][card];
-                moved |= bitOf(card);
             }
-            keys.faceUp[move.from] &= ~moved;
-            keys.faceUp[move.to] |= moved;
             applyMove(state, move);
             setColumn(keys, move.from, afterTaking(state, keys, move.from, down, from));
             setColumn(keys, move.to, to);
@@ -317,10 +312,15 @@ void playAsTwin(SolverState& state, int card) {
 
 void playAsTwin(SolverState& state, StateKeys& keys, int card) {
     playAsTwin(state, card);
-    uint64_t pair = bitOf(card) | bitOf(twinOf(card));
+    // Both stay face up: only the words of their columns change.
     for (int c = 0; c < kColumnCount; ++c) {
-        if ((keys.faceUp[c] & pair) != 0)
-            refreshColumn(state, keys, c);
+        const SolverColumn& column = state.columns[c];
+        for (int k = column.down; k < column.size; ++k) {
+            if (column.cards[k] == card || column.cards[k] == twinOf(card)) {
+                refreshColumn(state, keys, c);
+                break;
+            }
+        }
     }
 }
 
@@ -329,17 +329,12 @@ uint64_t relaxedStateKey(const SolverState& state, int drawCount) {
 }
 
 uint64_t relaxedStateKey(const SolverState& state, const StateKeys& keys, int drawCount) {
-    uint64_t faceUp = 0;
-    for (uint64_t column : keys.faceUp)
-        faceUp |= column;
     // The cards of the second suit of each colour whose twin is face up in the columns too, each
     // written as that twin.
     uint64_t firstSuits = (uint64_t{1} << (kCardCount / 2)) - 1;
-    uint64_t alike = faceUp & (faceUp & firstSuits) << kCardCount / 2;
+    uint64_t alike = keys.faceUp & (keys.faceUp & firstSuits) << kCardCount / 2;
     uint64_t key = keys.columns;
     for (int c = 0; alike != 0 && c < kColumnCount; ++c) {
-        if ((keys.faceUp[c] & alike) == 0)
-            continue;
         const SolverColumn& column = state.columns[c];
         uint64_t word = keys.column[c];
         for (int k = column.down; k < column.size; ++k) {
@@ -348,7 +343,8 @@ uint64_t relaxedStateKey(const SolverState& state, const StateKeys& keys, int dr
                 word +=
                     kKeyWords.faceUp[k - column.down][twinOf(card)] - kKeyWords.faceUp[k - column.down][card];
         }
-        key += mixedColumn(word) - mixedColumn(keys.column[c]);
+        if (word != keys.column[c])
+            key += mixedColumn(word) - mixedColumn(keys.column[c]);
     }
     return key ^ talonWord(state, keys.talon, drawCount, true);
 }

@@ -53,9 +53,9 @@ void applyMove(SolverState& state, const SolverMove& move);
 // state by the searches instead of worked out anew for every state they enter.
 struct StateKeys {
     std::array<uint64_t, kColumnCount> column{};  // the sum of the column's words
-    std::array<uint64_t, kColumnCount> faceUp{};  // a bit for each of the column's face-up cards
     uint64_t columns = 0;                         // the sum of the columns' mixed words
     uint64_t talon = 0;                           // a bit for each card of stock and waste
+    uint64_t faceUp = 0;                          // a bit for each face-up card of the columns
     bool operator==(const StateKeys&) const = default;
 };
 
