@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <optional>
 
@@ -98,6 +99,35 @@ private:
     bool overflowed_ = false;
 };
 
+// For each card, a bit for each column whose top it may lie on: worked out once a state, since
+// nearly every move asks it.
+using ColumnsTaking = std::array<uint8_t, kCardCount>;
+
+// The cards that may lie on each card, a bit each.
+constexpr std::array<uint64_t, kCardCount> cardsOnto() {
+    std::array<uint64_t, kCardCount> onto{};
+    for (int top = 0; top < kCardCount; ++top) {
+        for (int card = 0; card < kCardCount; ++card) {
+            if (stacksOn(card, top))
+                onto[top] |= uint64_t{1} << card;
+        }
+    }
+    return onto;
+}
+
+constexpr std::array<uint64_t, kCardCount> kCardsOnto = cardsOnto();
+
+ColumnsTaking columnsTaking(const SolverState& s) {
+    ColumnsTaking taking{};
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (s.columns[c].size == 0)
+            continue;
+        for (uint64_t cards = kCardsOnto[s.columns[c].top()]; cards != 0; cards &= cards - 1)
+            taking[std::countr_zero(cards)] |= static_cast<uint8_t>(1u << c);
+    }
+    return taking;
+}
+
 int firstEmptyColumn(const SolverState& s) {
     for (int c = 0; c < kColumnCount; ++c) {
         if (s.columns[c].size == 0)
@@ -108,13 +138,11 @@ int firstEmptyColumn(const SolverState& s) {
 
 // Adds a move of `card` to each column that takes it; an empty column only for a king, and only
 // the first empty one since empty columns are alike.
-void addColumnTargets(MoveList& list, const SolverState& s, MoveKind kind, int from, int skip, int card,
-                      int count, int score, int emptyScore) {
-    for (int c = 0; c < kColumnCount; ++c) {
-        const SolverColumn& target = s.columns[c];
-        if (c != skip && target.size > 0 && stacksOn(card, target.top()))
-            list.add(kind, from, c, count, score);
-    }
+void addColumnTargets(MoveList& list, const SolverState& s, const ColumnsTaking& taking, MoveKind kind,
+                      int from, int skip, int card, int count, int score, int emptyScore) {
+    unsigned targets = taking[card] & ~(skip >= 0 ? 1u << skip : 0u);
+    for (; targets != 0; targets &= targets - 1)
+        list.add(kind, from, std::countr_zero(targets), count, score);
     if (opensColumn(card)) {
         int empty = firstEmptyColumn(s);
         if (empty >= 0 && empty != skip)
@@ -168,7 +196,8 @@ void addPairsOnto(MoveList& list, const SolverState& s, int drawCount, const Sol
 // - a card back from a foundation: a card must then be laid on it.
 // The focused move set plays these singly, and part of a run only when the card it uncovers can
 // go to its foundation; it finds most wins much sooner but proves nothing when it fails.
-void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, SearchKind kind, int c) {
+void addColumnRunMoves(MoveList& list, const SolverState& s, const ColumnsTaking& taking, int drawCount,
+                       SearchKind kind, int c) {
     bool focused = kind == SearchKind::Focused;
     bool plain = kind == SearchKind::Plain;
     const SolverColumn& column = s.columns[c];
@@ -176,17 +205,15 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, Sear
         int count = column.size - base;
         int card = column.cards[base];
         if (base == column.down && column.down > 0) {
-            addColumnTargets(list, s, MoveKind::ColumnToColumn, c, c, card, count, 90 + column.down,
+            addColumnTargets(list, s, taking, MoveKind::ColumnToColumn, c, c, card, count, 90 + column.down,
                              90 + column.down);
             continue;
         }
         // A whole run from a bare column onto an empty one changes nothing.
         if (base == 0 && opensColumn(card))
             continue;
-        for (int to = 0; to < kColumnCount; ++to) {
-            const SolverColumn& target = s.columns[to];
-            if (to == c || target.size == 0 || !stacksOn(card, target.top()))
-                continue;
+        for (unsigned targets = taking[card] & ~(1u << c); targets != 0; targets &= targets - 1) {
+            int to = std::countr_zero(targets);
             SolverMove first = MoveList::move(MoveKind::ColumnToColumn, c, to, count);
             if (base == 0) {
                 if (focused || plain) {
@@ -222,6 +249,7 @@ void addColumnRunMoves(MoveList& list, const SolverState& s, int drawCount, Sear
 void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveList& list) {
     bool single = kind == SearchKind::Focused || kind == SearchKind::Plain;
     bool relaxed = kind == SearchKind::Relaxed;
+    const ColumnsTaking taking = columnsTaking(s);
     for (int c = 0; c < kColumnCount; ++c) {
         const SolverColumn& column = s.columns[c];
         if (column.size == 0)
@@ -231,7 +259,7 @@ void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveLis
             bool turns = column.size - 1 == column.down && column.down > 0;
             list.add(MoveKind::ColumnToFoundation, c, suit, 1, turns ? 100 + column.down : 70);
         }
-        addColumnRunMoves(list, s, drawCount, kind, c);
+        addColumnRunMoves(list, s, taking, drawCount, kind, c);
     }
     uint32_t reachable = reachableTalon(s, drawCount);
     for (int i = 0; i < s.talonSize; ++i) {
@@ -242,7 +270,7 @@ void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveLis
         if (suit >= 0)
             list.add(MoveKind::TalonToFoundation, i, suit, 1, 80);
         if (drawCount != 1 || single) {
-            addColumnTargets(list, s, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
+            addColumnTargets(list, s, taking, MoveKind::TalonToColumn, i, -1, card, 1, 60, 55);
             continue;
         }
         // Drawing one, every stock card stays within reach, so one only comes out onto a column
@@ -262,7 +290,7 @@ void generateMoves(const SolverState& s, int drawCount, SearchKind kind, MoveLis
             continue;
         int card = cardOf(suit, s.foundation[suit]);
         if (single) {
-            addColumnTargets(list, s, MoveKind::FoundationToColumn, suit, -1, card, 1, 10, 5);
+            addColumnTargets(list, s, taking, MoveKind::FoundationToColumn, suit, -1, card, 1, 10, 5);
             continue;
         }
         int empty = firstEmptyColumn(s);
