@@ -122,7 +122,7 @@ void UITipDaily::FitCaption(engine::Text* caption, float limit) const {
         return;
     }
     // The template's smallest size is kept for the shrinking case.
-    static constexpr float kSmallest = 14;
+    static constexpr float kSmallest = 18;
     caption->SetMinFontSize(0);
     const float preferred = caption->PreferredWidth();
     if (preferred > limit) {

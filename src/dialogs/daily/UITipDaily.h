@@ -30,8 +30,9 @@ public:
     static constexpr float kSixRowHeight = 50;
     static constexpr float kBarWidth = 465;
     static constexpr float kBarHeight = 21;
-    static constexpr float kAllCaptionWidth = 205;
-    static constexpr float kMonthCaptionWidth = 170;
+    // Both captions may reach left to the medal, so that no language needs to shrink them.
+    static constexpr float kAllCaptionWidth = 280;
+    static constexpr float kMonthCaptionWidth = 280;
     static constexpr float kCaptionHeight = 30;
     // The celebration's waits, in seconds.
     static constexpr double kBeforeCrown = 0.5;
