@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -18,11 +19,14 @@
 
 // Every text element of every template of the game, laid out on the 720x1280 reference screen
 // with the game's fonts in each of the eleven languages: it must fit its box (a text may shrink
-// only when its template gives it a minFontSize), stay on one line in a box too low for two, and,
-// when it is shown, stay on the screen.
+// only when its template gives it a minFontSize), stay on one line in a box too low for two, stay
+// readable (never drawn smaller than kSmallestPixels on that screen) and, when it is shown, stay
+// on the screen.
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr float kSmallestPixels = 18;
 
 const char* const kLanguageNames[settings::kLanguageCount] = {
     "English", "SimplifiedChinese", "TraditionalChinese", "French",    "German", "Korean", "Portuguese",
@@ -107,6 +111,12 @@ protected:
         return true;
     }
 
+    // How many screen pixels one unit of the text's font size takes.
+    static float ScreenScale(const engine::Node& node) {
+        const engine::Vec2 up = node.LocalToScreen().ApplyVector({0, 1});
+        return std::sqrt(up.x * up.x + up.y * up.y);
+    }
+
     void Check(engine::Text& text) {
         const std::string path = PathOf(text.node(), root_);
         const std::string original = text.text();
@@ -126,6 +136,12 @@ protected:
             const bool oneLineBox =
                 box.y + 0.5f < measurer_.LineHeight(text.fontSize()) * text.lineSpacing() + text.fontSize();
             const bool wrapsInOneLineBox = laidOut.size() > 1 && oneLineBox;
+            const float pixels = text.FittedFontSize(measurer_) * ScreenScale(*text.node());
+            if (pixels + 0.01f < kSmallestPixels) {
+                ADD_FAILURE() << GetParam() << ": " << path << ": " << sample.where << ": \"" << sample.text
+                              << "\" shrinks to " << pixels << " px in its box " << box.x << "x" << box.y
+                              << " (at least " << kSmallestPixels << ")";
+            }
             if (!text.Fits(measurer_) || wrapsInOneLineBox) {
                 std::ostringstream lines;
                 for (const engine::TextLine& line : laidOut) {
