@@ -78,11 +78,12 @@ public:
     }
 
     // Every move of the game but the cards brought down from the foundations. As in the complete
-    // search, a move that can only help through the move after it comes paired with that move:
-    // part of a run moved off a face-up card (the card it leaves then goes up or takes a card), a
-    // bare column moved away (the empty column then takes a king) and, drawing one, a stock card
-    // laid on a column (it then takes a card). Where the card that follows could be one that is
-    // up (it would then stay up, see above), the move comes on its own instead.
+    // search, a move that can only help through the move after it comes paired with that move: a
+    // bare column moved away (the empty column then takes a king), drawing one a stock card laid
+    // on a column (it then takes a card) and, in the relaxed game, part of a run moved off a
+    // face-up card (the card it leaves then goes up or takes a card; in the game only going up
+    // counts, see addTwinUp). Where the card that follows could be one that is up (it would then
+    // stay up, see above), the move comes on its own instead.
     void addMoves() {
         for (int c = 0; c < kColumnCount; ++c) {
             const SolverColumn& column = s_.columns[c];
@@ -104,6 +105,10 @@ public:
                 // A king moved from a bare column to an empty one changes nothing.
                 if (base == 0 && opensColumn(card))
                     continue;
+                if (base > column.down && !relaxed_) {
+                    addTwinUp(c, base);
+                    continue;
+                }
                 bool alone = base == 0 ? kingIsUp() : takesCardFromFoundation(column.cards[base - 1]);
                 // In the relaxed game a card whose twin is up may have to move off a face-up card
                 // to where that twin lay, and a card uncovered with its twin up may have to go up.
@@ -218,6 +223,24 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // Part of a run in column `c` from `base` onto the twin of the card it leaves, which then goes
+    // up: any other such move only trades twins' runs.
+    void addTwinUp(int c, int base) {
+        const SolverColumn& column = s_.columns[c];
+        int twin = column.cards[base - 1];
+        if (!fitsFoundationOf(twin, s_.foundation[suitOf(twin)]))
+            return;
+        bool turns = base - 1 == column.down && column.down > 0;
+        for (int to = 0; to < kColumnCount; ++to) {
+            if (to == c || s_.columns[to].size == 0 || !stacksOn(column.cards[base], s_.columns[to].top()))
+                continue;
+            out_.push_back({static_cast<uint32_t>(moves_.size()), 2,
+                            turns ? kTurnScore + column.down : kFoundationScore});
+            moves_.push_back(moveOf(MoveKind::ColumnToColumn, c, to, column.size - base));
+            moves_.push_back(moveOf(MoveKind::ColumnToFoundation, c, suitOf(twin), 1));
+        }
     }
 
     // Whether a card that is up could be laid on `card`.
@@ -344,8 +367,17 @@ private:
             // on at once could have been brought down there.
             const SolverColumn& column = x.columns[c];
             for (int base = column.down; base < s_.columns[c].size; ++base) {
-                if (stacksOn(column.cards[base], target_))
-                    addChain(chain, moveOf(MoveKind::ColumnToColumn, c, to, column.size - base));
+                if (!stacksOn(column.cards[base], target_))
+                    continue;
+                SolverMove lay = moveOf(MoveKind::ColumnToColumn, c, to, column.size - base);
+                if (base == column.down || relaxed_) {
+                    addChain(chain, lay);
+                    continue;
+                }
+                // Off the target's twin, which is worth uncovering only to go up (see addTwinUp).
+                int twin = column.cards[base - 1];
+                if (fitsFoundationOf(twin, x.foundation[suitOf(twin)]))
+                    addChain(chain, lay, moveOf(MoveKind::ColumnToFoundation, c, suitOf(twin), 1));
             }
         }
     }
@@ -355,6 +387,12 @@ private:
                         kBroughtDownScore});
         moves_.insert(moves_.end(), chain.moves.begin(), chain.moves.begin() + chain.count);
         moves_.push_back(last);
+    }
+
+    void addChain(const Chain& chain, const SolverMove& lay, const SolverMove& twinUp) {
+        addChain(chain, lay);
+        ++out_.back().count;
+        moves_.push_back(twinUp);
     }
 
     const SolverState& s_;
@@ -445,6 +483,8 @@ void SettledSearch::settle(SolverState& s) {
                 moved = true;
             }
         }
+        if (!relaxed_ && !moved)
+            moved = hopOntoLowerTwin(s);
         if (drawCount_ != 1)
             continue;
         for (int i = 0; i < s.talonSize; ++i) {
@@ -455,6 +495,24 @@ void SettledSearch::settle(SolverState& s) {
             }
         }
     }
+}
+
+// A trade of twins' runs (see the header): each run lies on the twin of lower code.
+bool SettledSearch::hopOntoLowerTwin(SolverState& s) {
+    for (int c = 0; c < kColumnCount; ++c) {
+        const SolverColumn& column = s.columns[c];
+        for (int k = column.down + 1; k < column.size; ++k) {
+            int twin = twinOf(column.cards[k - 1]);
+            if (twin > column.cards[k - 1])
+                continue;
+            int to = columnWithTop(s, twin);
+            if (to >= 0) {
+                play(s, moveOf(MoveKind::ColumnToColumn, c, to, column.size - k));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {

@@ -30,12 +30,25 @@ namespace solver {
 // the foundations keep some won table lifted. So every game line from the start is followed by
 // steps of this search, and a search through every step without a win proves that no line wins.
 //
+// Twins (the two cards of a colour and rank) both face up in the columns may trade runs: call U
+// and V alike when V is U with the cards above some such pairs traded. Alike tables are equally
+// won: V plays U's moves, each on the twin where its cards lie, and when a twin bare in U goes up
+// while V has cards on it, V first moves them onto the other twin, bare in V, and the two are the
+// same. So a state T stands for U when T lifts some V alike to U (lifting and trading commute).
+// Part of a run moved off a face-up card goes onto that card's twin, the only other card it fits:
+// a trade, which needs no step. Settling makes trades too: a run over a face-up card whose twin
+// is another column's top hops onto the twin with the lower code. What trades leave open is a twin
+// going up that is bare in U and not in T: its step moves the run onto the other twin, first
+// brought down when it is up (the step above), and plays the twin up. Part of a run moves in no
+// other step.
+//
 // Moves that only help through the move after them are paired with it as in the other complete
 // searches; where that next move could lay a lifted card (which needs no step at all) the move
-// comes on its own. In the relaxed game a lift may go to the twin's foundation (the twins trade
-// places first, so T lifts U with some face-up twins traded), a card's twin being up can call for
-// the card to move to where the twin lay, and a step may bring a card down to play it to its
-// twin's foundation.
+// comes on its own. The relaxed game makes no trades (its key writes face-up twins alike) and
+// moves parts of runs as the complete search does. In the relaxed game a lift may go to the
+// twin's foundation (the twins trade places first, so T lifts U with some face-up twins traded),
+// a card's twin being up can call for the card to move to where the twin lay, and a step may
+// bring a card down to play it to its twin's foundation.
 class SettledSearch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -73,6 +86,7 @@ private:
 
     void play(SolverState& s, const SolverMove& move);
     void settle(SolverState& s);
+    bool hopOntoLowerTwin(SolverState& s);
     Entered enter(SolverState s, size_t mark);
 
     int drawCount_;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sstream>
 #include <string>
 
+#include "solver/Cards.h"
 #include "solver/DealLine.h"
+#include "solver/Position.h"
 
 namespace solver::fixtures {
 
@@ -29,6 +32,28 @@ inline Deal orderedDeal() {
     for (int i = 0; i < 52; ++i)
         deal.order[i] = static_cast<uint8_t>(i);
     return deal;
+}
+
+// Cards written as rank and suit, "TD" for the ten of diamonds, separated by spaces.
+inline std::vector<int> cards(const std::string& text) {
+    const std::string ranks = "A23456789TJQK";
+    const std::string suits = "SHCD";  // in the order of the solver's suit codes
+    std::vector<int> out;
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+        out.push_back(
+            cardOf(static_cast<int>(suits.find(word[1])), static_cast<int>(ranks.find(word[0])) + 1));
+    return out;
+}
+
+// A column from its face-down cards and its face-up run, both bottom first.
+inline std::vector<TableCard> column(const std::string& faceDown, const std::string& faceUp) {
+    std::vector<TableCard> pile;
+    for (int card : cards(faceDown))
+        pile.push_back({card, false});
+    for (int card : cards(faceUp))
+        pile.push_back({card, true});
+    return pile;
 }
 
 }  // namespace solver::fixtures

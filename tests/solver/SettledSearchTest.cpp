@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Fixtures.h"
+#include "solver/Cards.h"
+#include "solver/GameTable.h"
 #include "solver/Solver.h"
 
 namespace solver {
@@ -26,6 +28,32 @@ TEST(SettledSearch, ProvesALossWhoseRelaxedGameIsWon) {
     few.maxNodes = 100'000;
     EXPECT_EQ(solveSettled(deal, 3, few).verdict, Verdict::Lost);
     EXPECT_EQ(solveExhaustively(deal, 3).verdict, Verdict::Lost);
+}
+
+using fixtures::cards;
+using fixtures::column;
+
+// Won (a table of `deal --count 3000 --seed 77`, the 10th, drawing three), and only by moving the
+// three of diamonds from the four of spades onto the four of clubs so that the four of spades goes
+// up. That move alone only trades the two fours' runs, which the settled search makes no step of:
+// its step plays the four up as well, and without it the search calls the table lost at once.
+TEST(SettledSearch, PlaysATwinUpFromBeneathTheRunItTradesAway) {
+    Position p;
+    p.drawCount = 3;
+    p.columns = {column("", "TH 9C 8D"),
+                 column("8S", "5H 4S 3D"),
+                 column("", "KC"),
+                 column("QS JD", "KH QC JH TC 9H 8C 7H"),
+                 column("6D JS 9D", "5S 4H"),
+                 column("2D 2C 3H", "4C"),
+                 column("QH 7S 6S 3C QD TS", "KS")};
+    p.stock = cards("TD KD 9S 5D 6H 6C");
+    p.waste = cards("7C 8H JC 4D 7D 5C");
+    p.foundations = {cards("AH 2H"), cards("AC"), cards("AD"), cards("AS 2S 3S")};
+    ASSERT_EQ(checkPosition(p), "");
+    const SolveResult settled = solveSettled(p);
+    ASSERT_EQ(settled.verdict, Verdict::Won);
+    EXPECT_EQ(checkSolution(p, settled.moves), "");
 }
 
 }  // namespace
