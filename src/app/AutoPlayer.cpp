@@ -83,7 +83,8 @@ engine::Task AutoPlayer::PlaySolverLine(bool& finished) {
     solver::Deal deal;
     std::copy(order.begin(), order.end(), deal.order.begin());
     solver::SolveLimits limits;
-    limits.maxMilliseconds = options_.solverMilliseconds;
+    // On a virtual clock only the nodes count, so that two runs play the same games.
+    limits.maxMilliseconds = engine_.platform().ClockIsVirtual() ? 0 : options_.solverMilliseconds;
     limits.maxNodes = kSolverNodes;
     const solver::SolveResult plan = solver::solve(deal, Game().isDraw3Card ? 3 : 1, limits);
     if (plan.verdict != solver::Verdict::Won) {

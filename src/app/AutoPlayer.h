@@ -50,7 +50,8 @@ public:
         double pause = 0;
         // Without the solver every game is played by the simple choices.
         bool useSolver = true;
-        // How long the solver may think about a deal (0: only its node limit counts).
+        // How long the solver may think about a deal (0: only its node limit counts); on a
+        // virtual clock only the node limit counts.
         double solverMilliseconds = 3000;
     };
 

@@ -14,6 +14,9 @@ public:
     virtual ~Platform() = default;
     // Monotonic real seconds.
     virtual double Now() = 0;
+    // The clock moves only as the loop moves it (headless), so work timed on other threads
+    // must not decide what a frame shows: two runs must show the same frames.
+    virtual bool ClockIsVirtual() const { return false; }
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
     // Sleeps up to `seconds` (infinity: until an event), returning early when an event arrives.
     virtual void Wait(double seconds) = 0;

@@ -74,6 +74,9 @@ void UIGame::Awake() {
     UIDialog::Awake();
     BindElements();
     BindWinnable();
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        winnableOnVirtualClock = engine->platform().ClockIsVirtual();
+    }
     AdaptiveScreen();
     solitaireRule.Init(tableParent, *this);
     for (size_t i = 0; i < solitaireRule.playSlot.size() && i < playSlotParent.size(); ++i) {
@@ -336,7 +339,15 @@ bool UIGame::IsTableAtRest() const {
 }
 
 void UIGame::LateUpdate() {
-    if (!(tableChanged_ || refitPending_ || winnableDue_) || !IsTableAtRest()) {
+    if (!(tableChanged_ || refitPending_ || winnableDue_)) {
+        return;
+    }
+    if (!IsTableAtRest()) {
+        // The last card lands after this update, and nothing else may be due to bring the
+        // loop back: one more frame finds the table at rest.
+        if (engine::Engine* engine = engine::Engine::Current()) {
+            engine->RequestFrame();
+        }
         return;
     }
     if (refitPending_) {

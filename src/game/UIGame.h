@@ -83,6 +83,10 @@ public:
     WinnableCheck winnableCheck = SolveTable;
     solver::SolveLimits winnableLimits{
         .maxNodes = 4'000'000, .maxMilliseconds = 1500, .maxTableSlots = 1 << 21};
+    // On a virtual clock (headless) a search is bounded by its nodes only and the frame after
+    // it starts waits for its verdict, so that two runs show the same status at the same frame.
+    // On a real clock no frame ever waits for the worker.
+    bool winnableOnVirtualClock = false;
 
     ~UIGame() override;
     void Awake() override;

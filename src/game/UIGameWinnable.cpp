@@ -54,7 +54,11 @@ void UIGame::SearchWinnable() {
     if (!winnable_) {
         winnable_ = std::make_unique<WinnableSearch>(winnableCheck);
     }
-    winnable_->Start(PositionOf(solitaireRule, isDraw3Card), winnableLimits);
+    solver::SolveLimits limits = winnableLimits;
+    if (winnableOnVirtualClock) {
+        limits.maxMilliseconds = 0;
+    }
+    winnable_->Start(PositionOf(solitaireRule, isDraw3Card), limits);
     winnableWait_ = node()->StartTask(WinnableWaitTask());
 }
 
@@ -64,6 +68,9 @@ engine::Task UIGame::WinnableWaitTask() {
             co_await engine::NextFrame();
         } else {
             co_await engine::WaitRealSeconds(kVerdictPollSeconds);
+        }
+        if (winnableOnVirtualClock) {
+            winnable_->WaitUntilIdle();
         }
         const bool busy = winnable_->Busy();
         if (const std::optional<solver::Verdict> verdict = winnable_->TakeVerdict()) {

@@ -30,8 +30,9 @@ protected:
 };
 
 TEST_F(AutoPlayerTest, TheSolverLineWinsEveryGameThroughTheTouches) {
-    // Only the node limit bounds the solver here, so a loaded machine plays the same games.
-    ASSERT_TRUE(Play({2, 0, true, 0}));
+    // On the virtual clock only the node limit bounds the solver, so that a loaded machine
+    // plays the same games: a time budget that no search fits in still plays the solver's line.
+    ASSERT_TRUE(Play({2, 0, true, 1e-6}));
     ASSERT_EQ(player->results().size(), 2u);
     for (const app::AutoplayGame& g : player->results()) {
         EXPECT_TRUE(g.won);

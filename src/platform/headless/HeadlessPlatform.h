@@ -20,6 +20,7 @@ public:
     explicit HeadlessPlatform(engine::Vec2 screen = {720, 1280});
 
     double Now() override { return now_; }
+    bool ClockIsVirtual() const override { return true; }
     void PollEvents(std::vector<engine::InputEvent>& out) override;
     // Idle waits pass on the virtual clock at once.
     void Wait(double seconds) override;
