@@ -59,9 +59,6 @@ private:
         return true;
     }
 
-    bool inTalon(int card) const { return talonIndex_[card] >= 0; }
-    bool isAtHand(int card) const { return (atHand_ >> talonIndex_[card] & 1u) != 0; }
-
     // Drawing three, the cards that come round after a reset are the third, sixth, ... and the
     // last; cards leaving the stock during a pass do not change which cards that pass reaches.
     // So a card out of reach comes within reach only when the card after it leaves (which lays it
@@ -112,8 +109,9 @@ private:
     bool canHost(int card) const {
         if (up_[card])
             return true;
+        // A stock card holds another only once it has been laid in a column itself.
         if (where_[card] == kElsewhere)
-            return !inTalon(card) || isAtHand(card);
+            return (taken_ >> talonIndex_[card] & 1u) != 0;
         int c = where_[card] / kSlotsPerColumn;
         int k = where_[card] % kSlotsPerColumn;
         return gone_[c][k] || uncoverable(c, k);

@@ -1,5 +1,6 @@
-// The dead-end check: a table it calls dead can never be won, and the kings' columns and the
-// stock's reach drawing three show deals dead that the rings of covered cards alone do not.
+// The dead-end check: a table it calls dead can never be won, and the kings' columns, the stock
+// cards that can never be laid and the stock's reach drawing three show deals dead that the rings
+// of covered cards alone do not.
 #include "solver/DeadEnd.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,34 @@ Position kingWaitsForAColumn() {
     return p;
 }
 
+// The five of hearts lies on its own four, the five of spades and the six of clubs, so it must go
+// onto the six of spades, which is in the stock and cannot go up before that five: the six has to
+// be laid on a red seven first. A check that let a stock card hold no card would call this dead.
+Position heldByAStockCard() {
+    Position p;
+    p.drawCount = 1;
+    p.foundations = {foundationUpTo(kSpades, 4), foundationUpTo(kClubs, 5), foundationUpTo(kHearts, 3),
+                     foundationUpTo(kDiamonds, 6)};
+    p.columns[0] = {{cardOf(kClubs, 6), false},
+                    {cardOf(kSpades, 5), false},
+                    {cardOf(kHearts, 4), false},
+                    {cardOf(kHearts, 5), true}};
+    p.columns[1] = faceUpRun({cardOf(kDiamonds, 7)});
+    p.columns[2] =
+        faceUpRun({cardOf(kSpades, 13), cardOf(kHearts, 12), cardOf(kSpades, 11), cardOf(kHearts, 10),
+                   cardOf(kSpades, 9), cardOf(kHearts, 8), cardOf(kSpades, 7), cardOf(kHearts, 6)});
+    p.columns[3] = faceUpRun({cardOf(kClubs, 13), cardOf(kDiamonds, 12), cardOf(kClubs, 11),
+                              cardOf(kDiamonds, 10), cardOf(kClubs, 9), cardOf(kDiamonds, 8)});
+    p.columns[4] =
+        faceUpRun({cardOf(kHearts, 13), cardOf(kSpades, 12), cardOf(kHearts, 11), cardOf(kSpades, 10),
+                   cardOf(kHearts, 9), cardOf(kSpades, 8), cardOf(kHearts, 7)});
+    p.columns[5] = faceUpRun({cardOf(kDiamonds, 13), cardOf(kClubs, 12), cardOf(kDiamonds, 11),
+                              cardOf(kClubs, 10), cardOf(kDiamonds, 9), cardOf(kClubs, 8)});
+    p.columns[6] = faceUpRun({cardOf(kClubs, 7)});
+    p.stock = {cardOf(kSpades, 6)};
+    return p;
+}
+
 TEST(DeadEnd, NeverCallsAWinnableTableDead) {
     const struct {
         const char* what;
@@ -79,6 +108,7 @@ TEST(DeadEnd, NeverCallsAWinnableTableDead) {
     } cases[] = {
         {"a stock card laid bare by the card after it", bareAtTheWasteTop()},
         {"a king waiting for a column to empty", kingWaitsForAColumn()},
+        {"a card held by a stock card laid first", heldByAStockCard()},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(checkPosition(c.position), "") << c.what;
@@ -113,6 +143,16 @@ TEST(DeadEnd, FindsDealsThatOnlyTheNewRulesShowDead) {
          "3-8 0-8 1-2 3-13 1-3|3-9 0-5 2-2 2-4 2-11 1-13 2-10 0-3 0-1 3-5 0-2 0-4 1-1 1-6 3-2 2-9 1-9 3-3 "
          "2-1 "
          "3-11 3-7 3-4 1-4 2-12",
+         1},
+        // Deal 191 of seed 1, open before at 3,000,000 nodes drawing either way: the jacks of
+        // clubs and spades lie on the black kings and cover the eight of clubs and the five of
+        // spades, so neither can go up; each needs a red queen to move onto, and both red queens
+        // are in the stock, where they could only be laid on those kings.
+        {"stock cards that can never be laid",
+         "1-1|1-7 0-10|3-4 1-10 2-11|2-3 2-5 2-6 0-3|3-9 1-12 2-8 3-1 3-12|3-13 3-11 2-1 1-6 2-10 2-7|3-5 "
+         "0-1 "
+         "1-8 0-6 2-4 1-13 1-11|3-10 0-12 2-9 0-5 3-6 3-3 0-11 3-7 1-9 0-2 1-4 0-9 0-7 3-8 0-4 1-5 2-2 0-13 "
+         "3-2 1-3 2-13 2-12 1-2 0-8",
          1},
     };
     for (const auto& c : cases) {

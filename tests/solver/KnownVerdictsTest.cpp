@@ -159,7 +159,9 @@ TEST(KnownVerdicts, DeadEndCheckNeverRefusesAWinnableDeal) {
             if (verdict == Verdict::Won) {
                 EXPECT_FALSE(dead) << "draw " << draw << ": " << known.line;
             }
-            EXPECT_EQ(dead, i == kDeadAtTheDeal) << "draw " << draw << ": " << known.line;
+            if (i == kDeadAtTheDeal) {
+                EXPECT_TRUE(dead) << "draw " << draw;
+            }
         }
     }
 }
