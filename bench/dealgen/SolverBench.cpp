@@ -1,4 +1,5 @@
-// Solving time over a fixed set of random deals, per draw mode.
+// Solving time over a fixed set of random deals, per draw mode: the whole solver, and the search
+// that takes most nodes alone.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -32,6 +33,22 @@ void BM_SolveRandomDeals(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SolveRandomDeals)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The settled relaxed game alone, which spends most of the nodes of the deals that are hard to
+// decide: its own key and its twin checks cost more a node than the other searches'.
+void BM_SettledRelaxedGame(benchmark::State& state) {
+    static const std::vector<Deal> deals = benchDeals();
+    int draw = static_cast<int>(state.range(0));
+    SolveLimits limits;
+    limits.maxNodes = 100'000;
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        for (const Deal& deal : deals)
+            nodes += solveSettled(deal, draw, limits, true).nodes;
+    }
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SettledRelaxedGame)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace solver
