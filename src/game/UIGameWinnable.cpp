@@ -7,7 +7,7 @@
 
 // The status that says whether the table in front of the player can still be won. A worker
 // thread decides each table once it rests after a move, an undo, a deal or a restore; the
-// screen looks for the verdict while a search runs and never waits for it.
+// screen looks for the verdict while a search runs and, on a real clock, never waits for it.
 namespace game {
 namespace {
 
