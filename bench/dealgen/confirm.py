@@ -2,7 +2,8 @@
 """Confirms every lost verdict of the solver on a set of random deals with a second, slower search.
 
 Usage: confirm.py [--dealgen PATH] [--count 500] [--seed 1] [--draw 3] [--draw 1] [--limit 3000000]
-                  [--verdicts-3 FILE] [--verdicts-1 FILE] [--deals I,J,...]
+                  [--verdicts-3 FILE] [--verdicts-1 FILE] [--against-3 FILE] [--against-1 FILE]
+                  [--deals I,J,...]
                   [--exhaustive-limit 150000000] [--settled-limit 150000000]
                   [--table-slots 134217728] [--jobs 3] [--nice 19]
 
@@ -12,10 +13,12 @@ called lost is then solved again in its own process: first by `solve --exhaustiv
 its own: no paired moves, merged waste lengths, dead-end check or relaxed game); drawing three, where
 that runs out of nodes or table, by the exhaustive search drawing one (a deal lost drawing one is lost
 drawing three); then by a check of its own that finds a card which can never leave its column in the
-deal, with a card of its suit beneath it (the commonest dead end, found apart from the solver's
+deal, with a card of its suit beneath it (the simplest dead end, found apart from the solver's
 dead-end check); then by `solve --settled` (the settled complete search, which has no relaxed game).
-A loss is confirmed by the first of the two that proves it lost. A second search that wins a deal
-the solver lost is a soundness fault: it is listed as CONTRADICTED and the exit status is 1.
+A loss is confirmed by the first that proves it lost. A second search that wins a deal the solver
+lost is a soundness fault: it is listed as CONTRADICTED and the exit status is 1. With --against-N
+(an earlier solver's answers for the same deals) only the losses new against it are confirmed, and
+a deal the two decide differently is a contradiction too.
 
 Prints one row per loss (deal index from 0, the solver's nodes and deciding search, the confirming
 search, its nodes and time) and a count per draw. The settled search is the same search as the
@@ -158,6 +161,8 @@ def main():
     parser.add_argument("--limit", type=int, default=3000000, help="nodes per deal of the solver")
     parser.add_argument("--verdicts-3", help="the solver's answers drawing three, instead of solving")
     parser.add_argument("--verdicts-1", help="the solver's answers drawing one, instead of solving")
+    parser.add_argument("--against-3", help="an earlier solver's answers drawing three: confirm only the new losses")
+    parser.add_argument("--against-1", help="an earlier solver's answers drawing one: confirm only the new losses")
     parser.add_argument("--deals", help="comma-separated deal indices (from 0): solve and confirm only these")
     parser.add_argument("--exhaustive-limit", type=int, default=150000000)
     parser.add_argument("--settled-limit", type=int, default=150000000, help="0: never run it")
@@ -180,17 +185,23 @@ def main():
         given = getattr(args, "verdicts_%d" % draw)
         verdicts = read_verdicts(given, len(deals)) if given else solve_all(args, draw, deals, only)
         by_draw[draw] = verdicts
+        against = getattr(args, "against_%d" % draw)
+        before = read_verdicts(against, len(deals)) if against else None
         for i, v in enumerate(verdicts):
+            if before and v["verdict"] != "unknown" and before[i]["verdict"] not in ("unknown", v["verdict"]):
+                print("CONTRADICTED: deal %d drawing %d %s, %s in %s" % (i, draw, v["verdict"], before[i]["verdict"], against))
+                contradicted += 1
             if v["verdict"] == "won" and column_ring(deals[i]):
                 print("CONTRADICTED: deal %d won drawing %d, but %s" % (i, draw, column_ring(deals[i])))
                 contradicted += 1
-        losses = [i for i, v in enumerate(verdicts) if v["verdict"] == "lost" and (only is None or i in only)]
+        losses = [i for i, v in enumerate(verdicts) if v["verdict"] == "lost" and (only is None or i in only)
+                  and not (before and before[i]["verdict"] == "lost")]
         # The longest proofs first, so the slow searches end together.
         losses.sort(key=lambda i: -verdicts[i]["nodes"])
         with ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = dict(zip(losses, pool.map(lambda i: confirm_one(args, draw, deals[i]), losses)))
 
-        print("\ndraw %d: %d lost by the solver" % (draw, len(losses)))
+        print("\ndraw %d: %d lost by the solver%s" % (draw, len(losses), " and not in " + against if against else ""))
         print("| deal | solver nodes | decided by | confirmed by | nodes | ms | also tried |")
         print("|---|---|---|---|---|---|---|")
         counts = {}

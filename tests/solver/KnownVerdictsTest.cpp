@@ -150,6 +150,40 @@ TEST(KnownVerdicts, TheSettledSearchesKeepEveryVerdict) {
     }
 }
 
+// Every table along a checked winning line is winnable, so no loss proof may refuse one: the
+// dead-end check at each table, and the searches that prove losses at a few of them.
+TEST(KnownVerdicts, NoLossProofRefusesATableOnAWonLine) {
+    SolveLimits limits;
+    limits.maxNodes = 20'000;
+    for (const Known& known : kKnown) {
+        const Deal deal = fixtures::parse(known.line);
+        for (const auto& [draw, verdict] :
+             {std::pair{3, known.drawingThree}, std::pair{1, known.drawingOne}}) {
+            if (verdict != Verdict::Won)
+                continue;
+            const SolveResult won = solve(deal, draw);
+            ASSERT_EQ(won.verdict, Verdict::Won) << "draw " << draw << ": " << known.line;
+            GameTable table(deal, draw);
+            for (size_t k = 0; k < won.moves.size(); ++k) {
+                ASSERT_EQ(table.apply(won.moves[k]), "");
+                const Position here = table.position();
+                EXPECT_FALSE(cannotBeWon(stateOf(here), draw))
+                    << "draw " << draw << ", move " << k << ": " << known.line;
+                if ((k + 1) % (won.moves.size() / 4 + 1) != 0)
+                    continue;
+                const SolveResult settled = solveSettled(here, limits);
+                EXPECT_NE(settled.verdict, Verdict::Lost)
+                    << "draw " << draw << ", move " << k << ": " << known.line;
+                if (settled.verdict == Verdict::Won) {
+                    EXPECT_EQ(checkSolution(here, settled.moves), "") << known.line;
+                }
+                EXPECT_NE(solveSettled(here, limits, true).verdict, Verdict::Lost)
+                    << "draw " << draw << ", move " << k << ": " << known.line;
+            }
+        }
+    }
+}
+
 TEST(KnownVerdicts, DeadEndCheckNeverRefusesAWinnableDeal) {
     for (size_t i = 0; i < std::size(kKnown); ++i) {
         const Known& known = kKnown[i];
