@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ const char* const kUsage =
     "  dealgen generate --kind ey|first|sd --count N --seed S --out FILE [--limit NODES]\n"
     "  dealgen verify FILE --draw 1|3 [--sample K] [--seed S] [--limit NODES]\n"
     "  dealgen deal --count N --seed S   (random deal lines)\n";
+
+const std::set<std::string> kValueOptions = {"draw",  "limit", "time-limit", "table-slots", "kind",
+                                             "count", "seed",  "out",        "sample"};
 
 struct Options {
     std::vector<std::string> positional;
@@ -60,6 +64,9 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg.rfind("--", 0) == 0) {
             if (i + 1 >= argc)
                 usageError("missing value for " + arg);
+            // A misspelt or unknown option would otherwise be dropped without a word.
+            if (!kValueOptions.contains(arg.substr(2)))
+                usageError("unknown option " + arg);
             options.named[arg.substr(2)] = argv[++i];
         } else {
             options.positional.push_back(arg);
