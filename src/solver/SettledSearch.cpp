@@ -409,6 +409,47 @@ bool cancelled(const std::atomic<bool>* cancel) {
     return cancel != nullptr && cancel->load(std::memory_order_relaxed);
 }
 
+// Trades the runs of the twins whose run lies on the twin of higher code and begins with the
+// lower card, so that tables alike but for such trades (see the header) are written alike. One
+// trade changes only what lies on its own two twins, so each pair is settled once.
+bool tradeRunsInOrder(SolverState& s) {
+    bool traded = false;
+    for (bool again = true; again;) {
+        again = false;
+        // Where each face-up card with a card on it lies.
+        std::array<int8_t, kCardCount> column;
+        std::array<uint8_t, kCardCount> height{};
+        column.fill(-1);
+        for (int c = 0; c < kColumnCount; ++c) {
+            for (int k = s.columns[c].down; k + 1 < s.columns[c].size; ++k) {
+                column[s.columns[c].cards[k]] = static_cast<int8_t>(c);
+                height[s.columns[c].cards[k]] = static_cast<uint8_t>(k);
+            }
+        }
+        for (int low = 0; low < kCardCount / 2 && !again; ++low) {
+            int high = twinOf(low);
+            if (column[low] < 0 || column[high] < 0)
+                continue;
+            SolverColumn& a = s.columns[column[low]];
+            SolverColumn& b = s.columns[column[high]];
+            if (a.cards[height[low] + 1] < b.cards[height[high] + 1])
+                continue;
+            std::array<uint8_t, 19> run{};
+            int aBase = height[low] + 1;
+            int bBase = height[high] + 1;
+            int aCount = a.size - aBase;
+            int bCount = b.size - bBase;
+            std::copy(a.cards.begin() + aBase, a.cards.begin() + a.size, run.begin());
+            std::copy(b.cards.begin() + bBase, b.cards.begin() + b.size, a.cards.begin() + aBase);
+            std::copy(run.begin(), run.begin() + aCount, b.cards.begin() + bBase);
+            a.size = static_cast<uint8_t>(aBase + bCount);
+            b.size = static_cast<uint8_t>(bBase + aCount);
+            traded = again = true;
+        }
+    }
+    return traded;
+}
+
 bool onlyRunsLeft(const SolverState& s) {
     if (s.talonSize > 0)
         return false;
@@ -529,7 +570,14 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
         }
         return Entered::Won;
     }
-    uint64_t key = relaxed_ ? relaxedStateKey(s, keys_, drawCount_) : stateKey(s, keys_, drawCount_, true);
+    uint64_t key = 0;
+    if (relaxed_) {
+        key = relaxedStateKey(s, keys_, drawCount_);
+    } else {
+        SolverState traded = s;
+        key = tradeRunsInOrder(traded) ? stateKey(traded, drawCount_, true)
+                                       : stateKey(s, keys_, drawCount_, true);
+    }
     TranspositionTable::Insert seen = table_.insert(key);
     if (seen == TranspositionTable::Insert::Full)
         failed_ = true;
