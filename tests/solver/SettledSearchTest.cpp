@@ -56,5 +56,29 @@ TEST(SettledSearch, PlaysATwinUpFromBeneathTheRunItTradesAway) {
     EXPECT_EQ(checkSolution(p, settled.moves), "");
 }
 
+// Won (a table on the line of the 1,045th deal of `deal --count 3000 --seed 77`, drawing three).
+// Settling lifts the three of clubs and the four of hearts beneath it; the three of spades can go
+// up once the two of diamonds leaves it, and the only card left to take that two is the three of
+// clubs, brought down with the four of hearts. So a step that brings cards down must lay on them a
+// run that lies on a face-up card too, the card the run leaves going up within the step.
+TEST(SettledSearch, BringsCardsDownToTakeTheRunOffATwin) {
+    Position p;
+    p.drawCount = 3;
+    p.columns = {column("", "KH QC JD TC 9H 8C 7D 6C 5D 4S"),
+                 column("", "KC QD JC TD 9S 8D 7S 6D 5C 4D 3S 2D"),
+                 column("", "KD"),
+                 column("9D", "TS"),
+                 column("6S QS 4C", "5S 4H 3C"),
+                 column("JS 6H AD", "QH"),
+                 column("7H JH 3D", "7C")};
+    p.stock = cards("8S");
+    p.waste = cards("TH 5H 8H 9C KS");
+    p.foundations = {cards("AC 2C"), cards("AS 2S"), cards("AH 2H 3H"), {}};
+    ASSERT_EQ(checkPosition(p), "");
+    const SolveResult settled = solveSettled(p);
+    ASSERT_EQ(settled.verdict, Verdict::Won);
+    EXPECT_EQ(checkSolution(p, settled.moves), "");
+}
+
 }  // namespace
 }  // namespace solver
