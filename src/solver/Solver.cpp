@@ -5,8 +5,11 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
+#include "solver/BeamSearch.h"
 #include "solver/Cards.h"
 #include "solver/DeadEnd.h"
 #include "solver/Random.h"
@@ -606,13 +609,30 @@ struct Turn {
     bool settledSearch = false;
     bool relaxedGame = false;
     bool waitsForRelaxedGame = false;  // takes no turn while the relaxed game is still searched
+    bool beam = false;                 // not a Search but a BeamSearch over the moves of `kind`
     std::optional<Search> search;
     std::optional<SettledSearch> settled;
+    std::optional<BeamSearch> beamSearch;
     bool on = true;
 
-    uint64_t nodes() const { return settled ? settled->nodes() : search->nodes(); }
-    const std::vector<SolverMove>& path() const { return settled ? settled->path() : search->path(); }
+    uint64_t nodes() const {
+        return settled ? settled->nodes() : beamSearch ? beamSearch->nodes() : search->nodes();
+    }
+    const std::vector<SolverMove>& path() const {
+        return settled ? settled->path() : beamSearch ? beamSearch->path() : search->path();
+    }
 };
+
+// The steps of a beam search: the moves of `kind` with their pairs, in no order.
+BeamSearch::StepsOf beamStepsOf(int drawCount, SearchKind kind) {
+    auto list = std::make_shared<MoveList>();
+    return [drawCount, kind, list](const SolverState& s, std::vector<BeamStep>& steps) {
+        list->clear();
+        generateMoves(s, drawCount, kind, *list);
+        for (const ScoredMove& scored : *list)
+            steps.push_back({scored.first, scored.second, scored.paired});
+    };
+}
 
 Clock::time_point deadlineOf(const SolveLimits& limits, Clock::time_point start) {
     if (limits.maxMilliseconds <= 0)
@@ -690,6 +710,16 @@ SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits
     return answerOf(progress, true, dealt, plain.path(), plain.nodes(), start);
 }
 
+SolveResult solveByBeam(const Deal& deal, int drawCount, const SolveLimits& limits) {
+    Clock::time_point start = Clock::now();
+    Position dealt = dealtPosition(deal, drawCount);
+    BeamSearch beam(drawCount, beamStepsOf(drawCount, SearchKind::Focused), limits.maxTableSlots, limits.cancel, 0);
+    Progress progress = beam.resume(stateOf(dealt), limits.maxNodes, deadlineOf(limits, start));
+    // Searched through only within its move set and widths: no proof of a loss.
+    return answerOf(progress == Progress::Exhausted ? Progress::Paused : progress, true, dealt, beam.path(),
+                    beam.nodes(), start);
+}
+
 SolveResult solve(const Deal& deal, int drawCount, const SolveLimits& limits) {
     return solve(dealtPosition(deal, drawCount), limits);
 }
@@ -740,6 +770,11 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .restartUnit = kShortRestartUnit,
          .rounds = kEvenRounds,
          .tableSlots = slots / 16},
+        {.name = "beam",
+         .kind = std::getenv("BEAM_KIND") && std::atoi(std::getenv("BEAM_KIND")) == 1 ? SearchKind::Complete : SearchKind::Focused,
+         .rounds = std::getenv("BEAM_ROUNDS") ? static_cast<uint64_t>(std::atoi(std::getenv("BEAM_ROUNDS"))) : UINT64_MAX,
+         .tableSlots = slots / 16,
+         .beam = true},
         {.name = "focused-settled",
          .kind = SearchKind::Focused,
          .settles = true,
@@ -779,7 +814,10 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                 continue;
             if (turn.settledSearch && !turn.settled) {
                 turn.settled.emplace(drawCount, turn.relaxedGame, turn.tableSlots, limits.cancel);
-            } else if (!turn.settledSearch && (turn.restarts || !turn.search)) {
+            } else if (turn.beam && !turn.beamSearch) {
+                turn.beamSearch.emplace(drawCount, beamStepsOf(drawCount, turn.kind), turn.tableSlots, limits.cancel,
+                                        0);
+            } else if (!turn.settledSearch && !turn.beam && (turn.restarts || !turn.search)) {
                 turn.search.emplace(drawCount, turn.kind, turn.tableSlots, limits.cancel,
                                     turn.restarts && round > 0 ? kRestartJitter : 0, round, turn.settles);
                 if (turn.restartUnit > 0)
@@ -788,8 +826,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             uint64_t before = turn.nodes();
             uint64_t budget =
                 std::min(slice * (round < kEvenRounds ? 1 : turn.laterSlices), limits.maxNodes - spent);
-            Progress progress = turn.settled ? turn.settled->resume(initial, budget, deadline)
-                                             : turn.search->resume(initial, budget, deadline);
+            if (turn.beam && std::getenv("BEAM_DIV"))
+                budget = std::max<uint64_t>(1, budget / static_cast<uint64_t>(std::atoi(std::getenv("BEAM_DIV"))));
+            if (turn.beam && std::getenv("BEAM_FROM") && round < static_cast<uint64_t>(std::atoi(std::getenv("BEAM_FROM"))))
+                continue;
+            Progress progress = turn.settled      ? turn.settled->resume(initial, budget, deadline)
+                                : turn.beamSearch ? turn.beamSearch->resume(initial, budget, deadline)
+                                                  : turn.search->resume(initial, budget, deadline);
             spent += turn.nodes() - before;
             if (progress == Progress::Won && !turn.relaxedGame) {
                 result.verdict = Verdict::Won;

@@ -52,6 +52,10 @@ SolveResult solveSettled(const Deal& deal, int drawCount, const SolveLimits& lim
                          bool relaxed = false);
 SolveResult solveSettled(const Position& position, const SolveLimits& limits = {}, bool relaxed = false);
 
+// Searches only with the beam search of `solve` (see BeamSearch.h): won with the moves from the
+// dealt table, otherwise unknown, since the beam drops states.
+SolveResult solveByBeam(const Deal& deal, int drawCount, const SolveLimits& limits = {});
+
 // Searches only the relaxed game, in which face-up twins may stand in for each other: lost when
 // it cannot be won, otherwise unknown. `solve` runs it by turns with its other searches.
 SolveResult solveRelaxed(const Deal& deal, int drawCount, const SolveLimits& limits = {});

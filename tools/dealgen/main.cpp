@@ -25,10 +25,10 @@ constexpr int kUsageError = 2;
 const char* const kUsage =
     "usage:\n"
     "  dealgen solve --draw 1|3 [--limit NODES] [--time-limit MS] [--table-slots N] [--moves]\n"
-    "                [--exhaustive|--settled|--settled-relaxed]\n"
+    "                [--exhaustive|--settled|--settled-relaxed|--beam]\n"
     "                (deal lines on stdin; --exhaustive: the slow single-move search only;\n"
     "                 --settled, --settled-relaxed: the settled search of the game or of the\n"
-    "                 relaxed game only)\n"
+    "                 relaxed game only; --beam: the beam search only, for wins)\n"
     "  dealgen generate --kind ey|first|sd --count N --seed S --out FILE [--limit NODES]\n"
     "  dealgen verify FILE --draw 1|3 [--sample K] [--seed S] [--limit NODES]\n"
     "  dealgen deal --count N --seed S   (random deal lines)\n";
@@ -43,6 +43,7 @@ struct Options {
     bool exhaustive = false;
     bool settled = false;
     bool relaxed = false;
+    bool beam = false;
 };
 
 [[noreturn]] void usageError(const std::string& message) {
@@ -61,6 +62,8 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--settled" || arg == "--settled-relaxed") {
             options.settled = true;
             options.relaxed = arg == "--settled-relaxed";
+        } else if (arg == "--beam") {
+            options.beam = true;
         } else if (arg.rfind("--", 0) == 0) {
             if (i + 1 >= argc)
                 usageError("missing value for " + arg);
@@ -140,6 +143,7 @@ int runSolve(const Options& options) {
         }
         SolveResult result = options.exhaustive ? solveExhaustively(*deal, draw, solveLimits)
                              : options.settled  ? solveSettled(*deal, draw, solveLimits, options.relaxed)
+                             : options.beam     ? solveByBeam(*deal, draw, solveLimits)
                                                 : solve(*deal, draw, solveLimits);
         if (result.verdict == Verdict::Won) {
             std::string fault = checkSolution(*deal, draw, result.moves);

@@ -1,0 +1,226 @@
+#include "solver/BeamSearch.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "solver/Cards.h"
+
+namespace solver {
+namespace {
+
+constexpr uint32_t kNoParent = UINT32_MAX;
+
+int knob(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v ? std::atoi(v) : fallback;
+}
+
+const int kFirstWidth = knob("BEAM_W0", 64);
+const int kMaxWidth = knob("BEAM_WMAX", 4096);
+const int kGrowth = knob("BEAM_GROW", 4);
+const int kJitter = knob("BEAM_JIT", 8);
+const int kDownWeight = knob("BEAM_DOWN", 20);
+const int kUpWeight = knob("BEAM_UP", 10);
+const int kTalonWeight = knob("BEAM_TALON", 1);
+const int kBuriedWeight = knob("BEAM_BURIED", 2);
+const int kEmptyWeight = knob("BEAM_EMPTY", 0);
+
+bool onlyRunsLeft(const SolverState& s) {
+    if (s.talonSize > 0)
+        return false;
+    return std::all_of(s.columns.begin(), s.columns.end(), [](const SolverColumn& c) { return c.down == 0; });
+}
+
+}  // namespace
+
+BeamSearch::BeamSearch(int drawCount, StepsOf stepsOf, size_t maxTableSlots, const std::atomic<bool>* cancel,
+                       uint64_t seed)
+    : drawCount_(drawCount),
+      stepsOf_(std::move(stepsOf)),
+      maxTableSlots_(maxTableSlots),
+      cancel_(cancel),
+      seed_(seed),
+      random_(seed),
+      table_(maxTableSlots),
+      width_(static_cast<size_t>(kFirstWidth)) {}
+
+int BeamSearch::score(const SolverState& s) {
+    int down = 0;
+    int buried = 0;
+    int empty = 0;
+    for (const SolverColumn& column : s.columns) {
+        down += column.down;
+        empty += column.size == 0 ? 1 : 0;
+        for (int k = 0; k + 1 < column.size; ++k) {
+            int card = column.cards[k];
+            int need = rankOf(card) - s.foundation[suitOf(card)];
+            if (need <= 2)
+                buried += (column.size - 1 - k) * (3 - need);
+        }
+    }
+    int up = s.foundation[0] + s.foundation[1] + s.foundation[2] + s.foundation[3];
+    return kUpWeight * up - kDownWeight * down - kTalonWeight * s.talonSize - kBuriedWeight * buried +
+           kEmptyWeight * empty;
+}
+
+Progress BeamSearch::resume(const SolverState& root, uint64_t nodeBudget, Clock::time_point deadline) {
+    if (!started_) {
+        started_ = true;
+        begin(root);
+        SolverState s = root;
+        playSafeMoves(s, nullptr);
+        if (onlyRunsLeft(s)) {
+            writePath(0, nullptr);
+            return Progress::Won;
+        }
+    }
+    uint64_t stop = nodes_ + nodeBudget;
+    for (uint64_t turn = 0; nodes_ < stop; ++turn) {
+        if ((turn & 255) == 0 && (Clock::now() > deadline || (cancel_ && cancel_->load(std::memory_order_relaxed))))
+            return Progress::Paused;
+        if (nextStep_ < steps_.size()) {
+            if (tryStep(layer_[nextInLayer_ - 1], steps_[nextStep_++]))
+                return Progress::Won;
+            continue;
+        }
+        if (nextInLayer_ == layer_.size()) {
+            nextDepth();
+            if (layer_.empty()) {
+                // A beam that never dropped a state has searched every line of its moves.
+                if (!dropped_)
+                    return Progress::Exhausted;
+                ++beamsBegun_;
+                width_ = std::min(width_ * static_cast<size_t>(kGrowth), static_cast<size_t>(kMaxWidth));
+                random_ = Random(seed_ + (beamsBegun_ << 32));
+                begin(root);
+            }
+            continue;
+        }
+        steps_.clear();
+        nextStep_ = 0;
+        stepsOf_(layer_[nextInLayer_++].state, steps_);
+    }
+    return Progress::Paused;
+}
+
+void BeamSearch::begin(const SolverState& root) {
+    root_ = root;
+    table_ = TranspositionTable(maxTableSlots_);
+    records_.assign(1, {kNoParent, {}});
+    SolverState s = root;
+    playSafeMoves(s, nullptr);
+    table_.insert(stateKey(s, drawCount_, true));
+    layer_.assign(1, {s, 0});
+    nextInLayer_ = 0;
+    steps_.clear();
+    nextStep_ = 0;
+    candidates_.clear();
+    dropped_ = false;
+}
+
+// One new state: won, or a candidate for the next depth.
+bool BeamSearch::tryStep(const Entry& entry, const BeamStep& step) {
+    ++nodes_;
+    SolverState child = entry.state;
+    applyMove(child, step.first);
+    if (step.paired)
+        applyMove(child, step.second);
+    playSafeMoves(child, nullptr);
+    if (onlyRunsLeft(child)) {
+        writePath(entry.record, &step);
+        return true;
+    }
+    int noise = kJitter > 0 ? static_cast<int>(random_.below(static_cast<uint64_t>(kJitter))) : 0;
+    candidates_.push_back({score(child) + noise, entry.record, step, child});
+    return false;
+}
+
+// The best new states of the depth make the next; the states seen before are passed over.
+void BeamSearch::nextDepth() {
+    std::stable_sort(candidates_.begin(), candidates_.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    layer_.clear();
+    nextInLayer_ = 0;
+    for (const Candidate& c : candidates_) {
+        if (layer_.size() == width_ || records_.size() >= maxTableSlots_) {
+            dropped_ = true;
+            break;
+        }
+        TranspositionTable::Insert seen = table_.insert(stateKey(c.state, drawCount_, true));
+        if (seen == TranspositionTable::Insert::Full) {
+            dropped_ = true;
+            break;
+        }
+        if (seen == TranspositionTable::Insert::Present)
+            continue;
+        records_.push_back({c.parent, c.step});
+        layer_.push_back({c.state, static_cast<uint32_t>(records_.size() - 1)});
+    }
+    candidates_.clear();
+}
+
+void BeamSearch::play(SolverState& s, const SolverMove& move, std::vector<SolverMove>* line) const {
+    applyMove(s, move);
+    if (line)
+        line->push_back(move);
+}
+
+// As the depth first searches: cards nothing could need go up at once, drawing one from the
+// stock too.
+void BeamSearch::playSafeMoves(SolverState& s, std::vector<SolverMove>* line) const {
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (int c = 0; c < kColumnCount; ++c) {
+            if (s.columns[c].size > 0 && isSafeToFoundation(s, s.columns[c].top(), false)) {
+                int card = s.columns[c].top();
+                play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), static_cast<uint8_t>(suitOf(card)), 1},
+                     line);
+                moved = true;
+            }
+        }
+        if (drawCount_ != 1)
+            continue;
+        for (int i = 0; i < s.talonSize; ++i) {
+            int card = s.talon[i];
+            if (isSafeToFoundation(s, card, false)) {
+                play(s, {MoveKind::TalonToFoundation, static_cast<uint8_t>(i), static_cast<uint8_t>(suitOf(card)), 1},
+                     line);
+                moved = true;
+                break;
+            }
+        }
+    }
+}
+
+// Plays the line again from the root, the safe moves included, and then the runs left out to the
+// foundations.
+void BeamSearch::writePath(uint32_t record, const BeamStep* last) {
+    std::vector<BeamStep> steps;
+    if (last)
+        steps.push_back(*last);
+    for (uint32_t r = record; r != 0; r = records_[r].parent)
+        steps.push_back(records_[r].step);
+    std::reverse(steps.begin(), steps.end());
+    path_.clear();
+    SolverState s = root_;
+    playSafeMoves(s, &path_);
+    for (const BeamStep& step : steps) {
+        play(s, step.first, &path_);
+        if (step.paired)
+            play(s, step.second, &path_);
+        playSafeMoves(s, &path_);
+    }
+    while (!isWon(s)) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            const SolverColumn& column = s.columns[c];
+            if (column.size > 0 && fitsFoundationOf(column.top(), s.foundation[suitOf(column.top())])) {
+                int card = column.top();
+                play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), static_cast<uint8_t>(suitOf(card)), 1},
+                     &path_);
+            }
+        }
+    }
+}
+
+}  // namespace solver
