@@ -1,7 +1,6 @@
 #include "solver/BeamSearch.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "solver/Cards.h"
 
@@ -10,20 +9,19 @@ namespace {
 
 constexpr uint32_t kNoParent = UINT32_MAX;
 
-int knob(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
-
-const int kFirstWidth = knob("BEAM_W0", 64);
-const int kMaxWidth = knob("BEAM_WMAX", 4096);
-const int kGrowth = knob("BEAM_GROW", 4);
-const int kJitter = knob("BEAM_JIT", 8);
-const int kDownWeight = knob("BEAM_DOWN", 20);
-const int kUpWeight = knob("BEAM_UP", 10);
-const int kTalonWeight = knob("BEAM_TALON", 1);
-const int kBuriedWeight = knob("BEAM_BURIED", 2);
-const int kEmptyWeight = knob("BEAM_EMPTY", 0);
+// Widths grow from the first to the largest by a factor per beam; the largest bounds the memory
+// of a layer's candidates (some 10 new states each of 4,096 states).
+constexpr size_t kFirstWidth = 64;
+constexpr size_t kMaxWidth = 4'096;
+constexpr size_t kGrowth = 4;
+// Noise on the scores, below the worth of one card, so beams of one width differ in near equals.
+constexpr int kJitter = 8;
+// The score's weights: a card turned face up is worth two on the foundations; a low card (one or
+// two above its foundation) costs for each card on it.
+constexpr int kDownWeight = 20;
+constexpr int kUpWeight = 10;
+constexpr int kTalonWeight = 1;
+constexpr int kBuriedWeight = 3;
 
 bool onlyRunsLeft(const SolverState& s) {
     if (s.talonSize > 0)
@@ -42,15 +40,13 @@ BeamSearch::BeamSearch(int drawCount, StepsOf stepsOf, size_t maxTableSlots, con
       seed_(seed),
       random_(seed),
       table_(maxTableSlots),
-      width_(static_cast<size_t>(kFirstWidth)) {}
+      width_(kFirstWidth) {}
 
 int BeamSearch::score(const SolverState& s) {
     int down = 0;
     int buried = 0;
-    int empty = 0;
     for (const SolverColumn& column : s.columns) {
         down += column.down;
-        empty += column.size == 0 ? 1 : 0;
         for (int k = 0; k + 1 < column.size; ++k) {
             int card = column.cards[k];
             int need = rankOf(card) - s.foundation[suitOf(card)];
@@ -59,8 +55,7 @@ int BeamSearch::score(const SolverState& s) {
         }
     }
     int up = s.foundation[0] + s.foundation[1] + s.foundation[2] + s.foundation[3];
-    return kUpWeight * up - kDownWeight * down - kTalonWeight * s.talonSize - kBuriedWeight * buried +
-           kEmptyWeight * empty;
+    return kUpWeight * up - kDownWeight * down - kTalonWeight * s.talonSize - kBuriedWeight * buried;
 }
 
 Progress BeamSearch::resume(const SolverState& root, uint64_t nodeBudget, Clock::time_point deadline) {
@@ -76,7 +71,8 @@ Progress BeamSearch::resume(const SolverState& root, uint64_t nodeBudget, Clock:
     }
     uint64_t stop = nodes_ + nodeBudget;
     for (uint64_t turn = 0; nodes_ < stop; ++turn) {
-        if ((turn & 255) == 0 && (Clock::now() > deadline || (cancel_ && cancel_->load(std::memory_order_relaxed))))
+        if ((turn & 255) == 0 &&
+            (Clock::now() > deadline || (cancel_ && cancel_->load(std::memory_order_relaxed))))
             return Progress::Paused;
         if (nextStep_ < steps_.size()) {
             if (tryStep(layer_[nextInLayer_ - 1], steps_[nextStep_++]))
@@ -90,7 +86,7 @@ Progress BeamSearch::resume(const SolverState& root, uint64_t nodeBudget, Clock:
                 if (!dropped_)
                     return Progress::Exhausted;
                 ++beamsBegun_;
-                width_ = std::min(width_ * static_cast<size_t>(kGrowth), static_cast<size_t>(kMaxWidth));
+                width_ = std::min(width_ * kGrowth, kMaxWidth);
                 random_ = Random(seed_ + (beamsBegun_ << 32));
                 begin(root);
             }
@@ -130,7 +126,7 @@ bool BeamSearch::tryStep(const Entry& entry, const BeamStep& step) {
         writePath(entry.record, &step);
         return true;
     }
-    int noise = kJitter > 0 ? static_cast<int>(random_.below(static_cast<uint64_t>(kJitter))) : 0;
+    int noise = static_cast<int>(random_.below(kJitter));
     candidates_.push_back({score(child) + noise, entry.record, step, child});
     return false;
 }
@@ -142,7 +138,7 @@ void BeamSearch::nextDepth() {
     layer_.clear();
     nextInLayer_ = 0;
     for (const Candidate& c : candidates_) {
-        if (layer_.size() == width_ || records_.size() >= maxTableSlots_) {
+        if (layer_.size() == width_ || records_.size() >= maxTableSlots_ / 2) {
             dropped_ = true;
             break;
         }
@@ -174,7 +170,9 @@ void BeamSearch::playSafeMoves(SolverState& s, std::vector<SolverMove>* line) co
         for (int c = 0; c < kColumnCount; ++c) {
             if (s.columns[c].size > 0 && isSafeToFoundation(s, s.columns[c].top(), false)) {
                 int card = s.columns[c].top();
-                play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), static_cast<uint8_t>(suitOf(card)), 1},
+                play(s,
+                     {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c),
+                      static_cast<uint8_t>(suitOf(card)), 1},
                      line);
                 moved = true;
             }
@@ -184,7 +182,9 @@ void BeamSearch::playSafeMoves(SolverState& s, std::vector<SolverMove>* line) co
         for (int i = 0; i < s.talonSize; ++i) {
             int card = s.talon[i];
             if (isSafeToFoundation(s, card, false)) {
-                play(s, {MoveKind::TalonToFoundation, static_cast<uint8_t>(i), static_cast<uint8_t>(suitOf(card)), 1},
+                play(s,
+                     {MoveKind::TalonToFoundation, static_cast<uint8_t>(i),
+                      static_cast<uint8_t>(suitOf(card)), 1},
                      line);
                 moved = true;
                 break;
@@ -216,7 +216,9 @@ void BeamSearch::writePath(uint32_t record, const BeamStep* last) {
             const SolverColumn& column = s.columns[c];
             if (column.size > 0 && fitsFoundationOf(column.top(), s.foundation[suitOf(column.top())])) {
                 int card = column.top();
-                play(s, {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c), static_cast<uint8_t>(suitOf(card)), 1},
+                play(s,
+                     {MoveKind::ColumnToFoundation, static_cast<uint8_t>(c),
+                      static_cast<uint8_t>(suitOf(card)), 1},
                      &path_);
             }
         }

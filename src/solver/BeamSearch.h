@@ -26,7 +26,8 @@ struct BeamStep {
 // first search that went wrong early spends its nodes below one bad move, the beam keeps many
 // lines apart and drops the ones that fall behind. When a beam dies out (every new state seen
 // before or none left), the search starts again from the root with four times the width and
-// other noise on the scores. It drops states, so it proves nothing when it fails.
+// other noise on the scores. It drops states, so it proves nothing when it fails. Its table holds
+// `maxTableSlots` keys and its line records as many bytes; a node is a new state tried.
 class BeamSearch {
 public:
     using Clock = std::chrono::steady_clock;

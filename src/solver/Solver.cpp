@@ -5,7 +5,6 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -610,6 +609,7 @@ struct Turn {
     bool relaxedGame = false;
     bool waitsForRelaxedGame = false;  // takes no turn while the relaxed game is still searched
     bool beam = false;                 // not a Search but a BeamSearch over the moves of `kind`
+    bool halfSlices = false;           // half the nodes of each slice
     std::optional<Search> search;
     std::optional<SettledSearch> settled;
     std::optional<BeamSearch> beamSearch;
@@ -713,7 +713,8 @@ SolveResult solveExhaustively(const Deal& deal, int drawCount, const SolveLimits
 SolveResult solveByBeam(const Deal& deal, int drawCount, const SolveLimits& limits) {
     Clock::time_point start = Clock::now();
     Position dealt = dealtPosition(deal, drawCount);
-    BeamSearch beam(drawCount, beamStepsOf(drawCount, SearchKind::Focused), limits.maxTableSlots, limits.cancel, 0);
+    BeamSearch beam(drawCount, beamStepsOf(drawCount, SearchKind::Focused), limits.maxTableSlots,
+                    limits.cancel, 0);
     Progress progress = beam.resume(stateOf(dealt), limits.maxNodes, deadlineOf(limits, start));
     // Searched through only within its move set and widths: no proof of a loss.
     return answerOf(progress == Progress::Exhausted ? Progress::Paused : progress, true, dealt, beam.path(),
@@ -747,6 +748,9 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // - Short focused restarts without settling, for the first rounds only, many in a round (see
     //   `Search::restartShortly`): most wins that a restart finds late are found early in some
     //   other order.
+    // - A beam search over the focused moves (BeamSearch.h), with half a slice each round: it wins
+    //   many deals on which every depth first order goes wrong early, some of them in a few
+    //   thousand nodes where the restarts need millions.
     // - Settled focused restarts, which find most of the harder wins.
     // - The relaxed game, settled (see SettledSearch), which proves most losses. After the even
     //   rounds it gets four slices a round, since its proofs need far more nodes than the wins the
@@ -756,8 +760,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // - The complete game, settled so that it still proves losses (SettledSearch), for the losses
     //   whose relaxed game is won; drawing three, where that is rare, only once the relaxed game
     //   has dropped out.
-    // With the others' tables and the doubling of the largest, a deal holds at most about 11/16 of
-    // `maxTableSlots`.
+    // With the others' tables and the doubling of the largest, a deal holds at most about 13/16 of
+    // `maxTableSlots` (the beam's line records as much as its table).
     const size_t slots = limits.maxTableSlots;
     std::vector<Turn> turns = {
         {.name = "focused",
@@ -771,10 +775,10 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .rounds = kEvenRounds,
          .tableSlots = slots / 16},
         {.name = "beam",
-         .kind = std::getenv("BEAM_KIND") && std::atoi(std::getenv("BEAM_KIND")) == 1 ? SearchKind::Complete : SearchKind::Focused,
-         .rounds = std::getenv("BEAM_ROUNDS") ? static_cast<uint64_t>(std::atoi(std::getenv("BEAM_ROUNDS"))) : UINT64_MAX,
+         .kind = SearchKind::Focused,
          .tableSlots = slots / 16,
-         .beam = true},
+         .beam = true,
+         .halfSlices = true},
         {.name = "focused-settled",
          .kind = SearchKind::Focused,
          .settles = true,
@@ -815,8 +819,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             if (turn.settledSearch && !turn.settled) {
                 turn.settled.emplace(drawCount, turn.relaxedGame, turn.tableSlots, limits.cancel);
             } else if (turn.beam && !turn.beamSearch) {
-                turn.beamSearch.emplace(drawCount, beamStepsOf(drawCount, turn.kind), turn.tableSlots, limits.cancel,
-                                        0);
+                turn.beamSearch.emplace(drawCount, beamStepsOf(drawCount, turn.kind), turn.tableSlots,
+                                        limits.cancel, 0);
             } else if (!turn.settledSearch && !turn.beam && (turn.restarts || !turn.search)) {
                 turn.search.emplace(drawCount, turn.kind, turn.tableSlots, limits.cancel,
                                     turn.restarts && round > 0 ? kRestartJitter : 0, round, turn.settles);
@@ -826,10 +830,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             uint64_t before = turn.nodes();
             uint64_t budget =
                 std::min(slice * (round < kEvenRounds ? 1 : turn.laterSlices), limits.maxNodes - spent);
-            if (turn.beam && std::getenv("BEAM_DIV"))
-                budget = std::max<uint64_t>(1, budget / static_cast<uint64_t>(std::atoi(std::getenv("BEAM_DIV"))));
-            if (turn.beam && std::getenv("BEAM_FROM") && round < static_cast<uint64_t>(std::atoi(std::getenv("BEAM_FROM"))))
-                continue;
+            if (turn.halfSlices)
+                budget = std::max<uint64_t>(1, budget / 2);
             Progress progress = turn.settled      ? turn.settled->resume(initial, budget, deadline)
                                 : turn.beamSearch ? turn.beamSearch->resume(initial, budget, deadline)
                                                   : turn.search->resume(initial, budget, deadline);
