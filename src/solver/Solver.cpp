@@ -609,7 +609,7 @@ struct Turn {
     bool relaxedGame = false;
     bool waitsForRelaxedGame = false;  // takes no turn while the relaxed game is still searched
     bool beam = false;                 // not a Search but a BeamSearch over the moves of `kind`
-    bool halfSlices = false;           // half the nodes of each slice
+    uint64_t sliceDivisor = 1;         // its slices are the others' divided by this
     std::optional<Search> search;
     std::optional<SettledSearch> settled;
     std::optional<BeamSearch> beamSearch;
@@ -778,7 +778,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .kind = SearchKind::Focused,
          .tableSlots = slots / 16,
          .beam = true,
-         .halfSlices = true},
+         .sliceDivisor = 2},
         {.name = "focused-settled",
          .kind = SearchKind::Focused,
          .settles = true,
@@ -830,8 +830,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             uint64_t before = turn.nodes();
             uint64_t budget =
                 std::min(slice * (round < kEvenRounds ? 1 : turn.laterSlices), limits.maxNodes - spent);
-            if (turn.halfSlices)
-                budget = std::max<uint64_t>(1, budget / 2);
+            budget = std::max<uint64_t>(1, budget / turn.sliceDivisor);
             Progress progress = turn.settled      ? turn.settled->resume(initial, budget, deadline)
                                 : turn.beamSearch ? turn.beamSearch->resume(initial, budget, deadline)
                                                   : turn.search->resume(initial, budget, deadline);
