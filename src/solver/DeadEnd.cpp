@@ -10,18 +10,20 @@ namespace solver {
 namespace {
 
 // What is known to be possible so far; it only grows, until nothing more follows. Each fact is
-// one that some line of the game might make true, given the facts before it: a column place
-// emptied (`gone_`), a card up, a stock card brought within reach or taken out of the stock.
+// one that some line of the game might make true, given the facts before it: a column's top card
+// gone (`left_`), a card up, a stock card brought within reach or taken out of the stock.
 class Freedom {
 public:
     Freedom(const SolverState& s, int drawCount) : s_(s), atHand_(reachableTalon(s, drawCount)) {
         // Drawing one, every stock card is always at hand.
         if (drawCount != kDrawThree)
             atHand_ = ~0u;
-        where_.fill(kElsewhere);
         for (int c = 0; c < kColumnCount; ++c) {
-            for (int k = 0; k < s.columns[c].size; ++k)
-                where_[s.columns[c].cards[k]] = c * kSlotsPerColumn + k;
+            left_[c] = s.columns[c].size;
+            for (int k = 0; k < s.columns[c].size; ++k) {
+                columnOf_[s.columns[c].cards[k]] = static_cast<int8_t>(c);
+                slotOf_[s.columns[c].cards[k]] = static_cast<int8_t>(k);
+            }
         }
         for (int i = 0; i < s.talonSize; ++i)
             talonIndex_[s.talon[i]] = static_cast<int8_t>(i);
@@ -46,12 +48,10 @@ public:
     }
 
 private:
-    static constexpr int kSlotsPerColumn = 19;
     static constexpr int kElsewhere = -1;  // in the stock or on a foundation
     static constexpr int kDrawThree = 3;
 
     bool readyForFoundation(int card) const { return opensFoundation(card) || up_[card - 1]; }
-
     bool raise(int card) {
         if (up_[card] || !readyForFoundation(card))
             return false;
@@ -93,28 +93,17 @@ private:
         return changed;
     }
 
-    bool uncoverable(int c, int k) const {
-        const SolverColumn& column = s_.columns[c];
-        for (int above = k + 1; above < column.size; ++above) {
-            if (!gone_[c][above])
-                return false;
-        }
-        return true;
-    }
-
     // Column `c` can be empty at some time: every card in it now has left (or it is empty).
-    bool canEmpty(int c) const { return s_.columns[c].size == 0 || gone_[c][0]; }
+    bool canEmpty(int c) const { return left_[c] == 0; }
 
     // A card could come to rest on `card` in a column: it is, or may be, free somewhere.
     bool canHost(int card) const {
         if (up_[card])
             return true;
         // A stock card holds another only once it has been laid in a column itself.
-        if (where_[card] == kElsewhere)
+        if (columnOf_[card] == kElsewhere)
             return (taken_ >> talonIndex_[card] & 1u) != 0;
-        int c = where_[card] / kSlotsPerColumn;
-        int k = where_[card] % kSlotsPerColumn;
-        return gone_[c][k] || uncoverable(c, k);
+        return slotOf_[card] >= left_[columnOf_[card]] - 1;
     }
 
     // A place in a column for `card` from column `from` (-1: from the stock). A king needs an
@@ -135,37 +124,38 @@ private:
         return false;
     }
 
+    // Cards leave a column from the top only, so the cards still there are its bottom `left_`.
     bool spreadInColumn(int c) {
         const SolverColumn& column = s_.columns[c];
         bool changed = false;
-        for (int k = column.size - 1; k >= 0; --k) {
-            int card = column.cards[k];
-            if (!gone_[c][k] && uncoverable(c, k)) {
-                // It leaves on its own, or as part of a face-up run moved from beneath it.
-                bool leaves = readyForFoundation(card) || hasPlaceFor(card, c);
-                for (int base = k - 1;
-                     !leaves && base >= column.down && stacksOn(column.cards[base + 1], column.cards[base]);
-                     --base) {
-                    leaves = hasPlaceFor(column.cards[base], c);
-                }
-                if (leaves) {
-                    gone_[c][k] = true;
-                    changed = true;
-                }
+        for (int& left = left_[c]; left > 0; --left) {
+            int card = column.cards[left - 1];
+            changed |= raise(card);
+            // It leaves on its own, or as part of a face-up run moved from beneath it.
+            bool leaves = up_[card] || hasPlaceFor(card, c);
+            for (int base = left - 2;
+                 !leaves && base >= column.down && stacksOn(column.cards[base + 1], column.cards[base]);
+                 --base) {
+                leaves = hasPlaceFor(column.cards[base], c);
             }
-            if (gone_[c][k] || uncoverable(c, k))
-                changed |= raise(card);
+            if (!leaves)
+                break;
+            changed = true;
         }
+        // A card that has left may go up later.
+        for (int k = left_[c]; k < column.size; ++k)
+            changed |= raise(column.cards[k]);
         return changed;
     }
 
     const SolverState& s_;
     uint32_t atHand_;
     uint32_t taken_ = 0;  // stock cards that can leave the stock
-    std::array<int, kCardCount> where_{};
+    std::array<int, kColumnCount> left_{};
+    std::array<int8_t, kCardCount> columnOf_ = filled(kElsewhere);
+    std::array<int8_t, kCardCount> slotOf_{};
     std::array<int8_t, kCardCount> talonIndex_ = filled(-1);
     std::array<bool, kCardCount> up_{};
-    std::array<std::array<bool, kSlotsPerColumn>, kColumnCount> gone_{};
 
     static constexpr std::array<int8_t, kCardCount> filled(int8_t value) {
         std::array<int8_t, kCardCount> a{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "solver/Cards.h"
+#include "solver/DeadEnd.h"
 
 namespace solver {
 namespace {
@@ -581,7 +582,11 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
     TranspositionTable::Insert seen = table_.insert(key);
     if (seen == TranspositionTable::Insert::Full)
         failed_ = true;
-    if (seen != TranspositionTable::Insert::Added) {
+    // A table that can never be won is searched through, and so is every table it lifts (the
+    // lifted cards only come back down). A relaxed state stands for tables with face-up twins
+    // traded as well; asked there (for either card of each such place) the check pruned a quarter
+    // of the nodes but cost more time than that saved, so it is left out.
+    if (seen != TranspositionTable::Insert::Added || (!relaxed_ && cannotBeWon(s, drawCount_))) {
         path_.resize(mark);
         return Entered::Leaf;
     }

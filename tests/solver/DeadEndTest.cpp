@@ -165,5 +165,19 @@ TEST(DeadEnd, FindsDealsThatOnlyTheNewRulesShowDead) {
     EXPECT_EQ(checkSolution(fixtures::parse(cases[0].line), 1, drawingOne.moves), "");
 }
 
+// Deal 180 of seed 1 drawing three is not dead at the deal, but the settled complete search soon
+// reaches tables that are: asking the check in its states proves the loss in a few hundred nodes
+// (183,503 without it).
+TEST(DeadEnd, TheSettledSearchCutsOffTablesThatCannotBeWon) {
+    const Deal deal = fixtures::parse(
+        "3-4|2-11 3-12|0-3 0-1 1-1|0-5 2-6 0-9 2-3|3-7 3-10 1-6 1-5 2-9|1-12 3-3 2-4 1-13 1-11 2-8|1-8 2-12 "
+        "0-2 3-11 3-6 0-11 1-2|0-13 1-7 0-8 3-1 3-5 3-13 3-9 1-9 2-5 0-12 0-4 1-3 2-2 0-7 1-10 0-10 3-2 2-13 "
+        "2-7 3-8 2-10 2-1 1-4 0-6");
+    EXPECT_FALSE(cannotBeWon(initialState(deal), 3));
+    SolveLimits limits;
+    limits.maxNodes = 1'000;
+    EXPECT_EQ(solveSettled(deal, 3, limits).verdict, Verdict::Lost);
+}
+
 }  // namespace
 }  // namespace solver
