@@ -5,6 +5,7 @@
 #include <future>
 #include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -39,6 +40,12 @@ engine::Task SolvableData::LoadRounds() {
 engine::Task SolvableData::ReadRounds(std::string file, std::vector<std::string>* list, bool needBytes) {
     const std::string path = engine::GetResources().DataPath(file);
     std::future<std::string> read = std::async(std::launch::async, ReadWholeFile, path);
+    // On a virtual clock the frames a read takes would depend on the machine's speed, and the
+    // first deal waits for the lists: a run there waits for the file instead, so it repeats.
+    engine::Engine* running = engine::Engine::Current();
+    if (running && running->platform().ClockIsVirtual()) {
+        read.wait();
+    }
     while (read.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         co_await engine::NextFrame();
     }

@@ -106,6 +106,14 @@ TEST_F(DealTest, TheDealFilesLoadAndBadLinesAreLeftOut) {
     EXPECT_FALSE(log.Contains("deal file first line 2 "));
 }
 
+// Headless the clock is virtual: were the lists to take as many frames as the reads take real
+// time, the first deal would come a different frame in each run.
+TEST_F(DealTest, OnAVirtualClockTheListsLoadWithinTheFirstFrame) {
+    SolvableData* lists = SolvableData::Instance();
+    app.Step();
+    EXPECT_TRUE(lists->loaded);
+}
+
 TEST_F(DealTest, ABadTokenIsQuotedByItsFirstCharactersOnly) {
     std::ofstream(File("data/ey")) << "3-" << std::string(1 << 20, '7') << "\n";
     Lists();
