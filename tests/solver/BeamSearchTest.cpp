@@ -10,7 +10,7 @@ namespace {
 
 // Deals of `deal --count 500 --seed 2` that the depth first searches win only after 3,000,000
 // nodes or more (the 53rd and 178th drawing three, the 230th drawing one, which took them
-// 28,000,000), and the beam in about 15,000.
+// 28,000,000), and the beam alone in 10,264, 76,491 and 54,274.
 TEST(BeamSearch, WinsHardDealsWithinAFewNodes) {
     struct Case {
         const char* line;
