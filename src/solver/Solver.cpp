@@ -26,6 +26,11 @@ using Clock = std::chrono::steady_clock;
 constexpr uint64_t kFirstRestartNodes = 20'000;
 // Rounds in which every search gets one slice of nodes.
 constexpr uint64_t kEvenRounds = 4;
+// A deal whose searches for wins never got below this many cards face down or in the stock in
+// the first round looks lost. Of the deals still open after 120,000 nodes (500 of each of two
+// seeds, both draw modes), 14 of the 106 so stuck were won and 62 lost, of the 108 others 54 won
+// and 5 lost: the focused searches of a won deal mostly get through its face-down cards early.
+constexpr int kLooksLostCardsLeft = 13;
 
 // Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
 // Relaxed: every move of the relaxed game (see `playAsTwin`), which can only prove a loss.
@@ -331,6 +336,8 @@ public:
 
     uint64_t nodes() const { return nodes_; }
     const std::vector<SolverMove>& path() const { return path_; }
+    // The fewest cards face down or in the stock of any state entered: how far the search got.
+    int fewestCardsLeft() const { return fewestCardsLeft_; }
 
     // Searches on from `root` (the same each call) until `nodeBudget` more states are entered or
     // `deadline` passes. With short restarts, each restart that runs out of its length starts the
@@ -502,6 +509,13 @@ private:
         }
     }
 
+    static int cardsLeft(const SolverState& s) {
+        int left = s.talonSize;
+        for (const SolverColumn& column : s.columns)
+            left += column.down;
+        return left;
+    }
+
     // With nothing face down and the stock used up, the columns are ordered runs that always
     // play out to the foundations.
     static bool onlyRunsLeft(const SolverState& s) {
@@ -528,6 +542,7 @@ private:
     Entered enter(SolverState s, size_t mark) {
         ++nodes_;
         playSafeMoves(s);
+        fewestCardsLeft_ = std::min(fewestCardsLeft_, cardsLeft(s));
         if (onlyRunsLeft(s)) {
             // A relaxed win proves nothing, so its line is never played out.
             if (kind_ != SearchKind::Relaxed)
@@ -578,6 +593,7 @@ private:
     size_t maxTableSlots_;
     TranspositionTable table_;
     uint64_t nodes_ = 0;
+    int fewestCardsLeft_ = kCardCount;
     uint64_t restartUnit_ = 0;  // see `restartShortly`
     uint64_t restartsBegun_ = 0;
     uint64_t restartAt_ = 0;
@@ -597,12 +613,17 @@ private:
 struct Turn {
     const char* name;
     SearchKind kind = SearchKind::Focused;
-    bool settles = false;          // see `Search::settle`: its wins count, its failures prove nothing
-    bool restarts = false;         // a fresh search in a new order each round
-    bool provesLoss = false;       // searched through without a win, the deal is lost
-    uint64_t restartUnit = 0;      // see `Search::restartShortly`
-    uint64_t laterSlices = 1;      // nodes per round after the even rounds, in slices
-    uint64_t rounds = UINT64_MAX;  // how many rounds it takes part in
+    bool settles = false;      // see `Search::settle`: its wins count, its failures prove nothing
+    bool restarts = false;     // a fresh search in a new order each round
+    bool provesLoss = false;   // searched through without a win, the deal is lost
+    uint64_t restartUnit = 0;  // see `Search::restartShortly`
+    // Nodes per round after the first, in slices: in the even rounds and after them for a deal
+    // that looks winnable, and in every round for a deal that looks lost.
+    uint64_t evenSlices = 1;
+    uint64_t laterSlices = 1;
+    uint64_t lostSlices = 1;
+    bool leadsLaterRounds = false;  // after the even rounds, its turn comes first in a round
+    uint64_t rounds = UINT64_MAX;   // how many rounds it takes part in
     size_t tableSlots = 0;
     // Not a Search but a SettledSearch of the game, or with `relaxedGame` of the relaxed game.
     bool settledSearch = false;
@@ -632,6 +653,25 @@ BeamSearch::StepsOf beamStepsOf(int drawCount, SearchKind kind) {
         for (const ScoredMove& scored : *list)
             steps.push_back({scored.first, scored.second, scored.paired});
     };
+}
+
+// The first round is a probe, one slice each; what it found shares out the rounds after it.
+uint64_t slicesOf(const Turn& turn, uint64_t round, bool looksLost) {
+    if (round == 0)
+        return 1;
+    if (looksLost)
+        return turn.lostSlices;
+    return round < kEvenRounds ? turn.evenSlices : turn.laterSlices;
+}
+
+// Whether the searches for wins got no further than `kLooksLostCardsLeft`.
+bool seemsLost(const std::vector<Turn>& turns) {
+    int fewest = kCardCount;
+    for (const Turn& turn : turns) {
+        if (turn.search)
+            fewest = std::min(fewest, turn.search->fewestCardsLeft());
+    }
+    return fewest >= kLooksLostCardsLeft;
 }
 
 Clock::time_point deadlineOf(const SolveLimits& limits, Clock::time_point start) {
@@ -743,6 +783,11 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     }
     // The searches take turns, each round with twice the nodes of the one before, so a deal costs
     // a few times what the search best suited to it needs; most deals are won in the first round.
+    // That round is a probe, one slice each: when the searches for wins got stuck in it with many
+    // cards still face down or in the stock (`kLooksLostCardsLeft`), the deal looks lost and the
+    // searches that prove losses get six slices a round from then on, the focused restarts of the
+    // first rounds none; else the short restarts get two slices in the even rounds. The relaxed
+    // game won, a deal looks winnable again (a loss is then a matter for the complete game only).
     // - Focused restarts without settling, for the first rounds only: they find the wins the deal
     //   files were made with, which settled searches sometimes miss.
     // - Short focused restarts without settling, for the first rounds only, many in a round (see
@@ -753,8 +798,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     //   thousand nodes where the restarts need millions.
     // - Settled focused restarts, which find most of the harder wins.
     // - The relaxed game, settled (see SettledSearch), which proves most losses. After the even
-    //   rounds it gets four slices a round, since its proofs need far more nodes than the wins the
-    //   others find.
+    //   rounds it gets four slices a round and comes first, since its proofs need far more nodes
+    //   than the wins the others find.
     // - The complete search settled as the focused ones are, which finds the wins the focused
     //   move set lacks.
     // - The complete game, settled so that it still proves losses (SettledSearch), for the losses
@@ -767,11 +812,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         {.name = "focused",
          .kind = SearchKind::Focused,
          .restarts = true,
+         .lostSlices = 0,
          .rounds = kEvenRounds,
          .tableSlots = slots / 16},
         {.name = "focused-short",
          .kind = SearchKind::Focused,
          .restartUnit = kShortRestartUnit,
+         .evenSlices = 2,
          .rounds = kEvenRounds,
          .tableSlots = slots / 16},
         {.name = "beam",
@@ -787,12 +834,15 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         {.name = "relaxed",
          .provesLoss = true,
          .laterSlices = 4,
+         .lostSlices = 6,
+         .leadsLaterRounds = true,
          .tableSlots = slots / 4,
          .settledSearch = true,
          .relaxedGame = true},
         {.name = "complete-settled", .kind = SearchKind::Complete, .settles = true, .tableSlots = slots / 8},
         {.name = "complete",
          .provesLoss = true,
+         .lostSlices = 6,
          .tableSlots = slots / 8,
          .settledSearch = true,
          .waitsForRelaxedGame = drawCount == 3},
@@ -800,12 +850,20 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     uint64_t spent = 0;
     bool decided = false;
     bool droppedOut = false;
+    bool looksLost = false;
+    std::vector<size_t> order(turns.size());
     for (uint64_t slice = kFirstRestartNodes, round = 0; !decided; slice *= 2, ++round) {
         if (spent >= limits.maxNodes || Clock::now() > deadline || cancelled(limits.cancel))
             break;
+        for (size_t t = 0; t < turns.size(); ++t)
+            order[t] = t;
+        if (round >= kEvenRounds) {
+            std::stable_partition(order.begin(), order.end(),
+                                  [&turns](size_t t) { return turns[t].leadsLaterRounds; });
+        }
         bool anyOn = false;
-        for (size_t t = 0; t < turns.size() && !decided && spent < limits.maxNodes; ++t) {
-            Turn& turn = turns[t];
+        for (size_t next = 0; next < order.size() && !decided && spent < limits.maxNodes; ++next) {
+            Turn& turn = turns[order[next]];
             if (!turn.on)
                 continue;
             if (round >= turn.rounds) {
@@ -813,6 +871,9 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                 continue;
             }
             anyOn = true;
+            uint64_t slices = slicesOf(turn, round, looksLost);
+            if (slices == 0)
+                continue;
             if (turn.waitsForRelaxedGame &&
                 std::any_of(turns.begin(), turns.end(), [](const Turn& t) { return t.relaxedGame && t.on; }))
                 continue;
@@ -828,8 +889,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                     turn.search->restartShortly(turn.restartUnit, kShortRestartJitter);
             }
             uint64_t before = turn.nodes();
-            uint64_t budget =
-                std::min(slice * (round < kEvenRounds ? 1 : turn.laterSlices), limits.maxNodes - spent);
+            uint64_t budget = std::min(slice * slices, limits.maxNodes - spent);
             budget = std::max<uint64_t>(1, budget / turn.sliceDivisor);
             Progress progress = turn.settled      ? turn.settled->resume(initial, budget, deadline)
                                 : turn.beamSearch ? turn.beamSearch->resume(initial, budget, deadline)
@@ -847,7 +907,19 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                 result.decidedBy = turn.name;
             // A restart that ends without a win leaves nothing for another order to find.
             turn.on = progress == Progress::Paused;
+            // Nor, when a focused search ends so, for the unsettled ones in any order (they share
+            // its moves), and the deal is then almost surely lost: of 1,744 deals won (500 of each
+            // of two seeds, both draw modes) none was won after any focused search had searched
+            // through. So the unsettled focused searches drop out and leave their nodes to others.
+            if (progress == Progress::Exhausted && turn.search && turn.kind == SearchKind::Focused) {
+                for (Turn& other : turns)
+                    other.on = other.on && !(!other.settledSearch && other.kind == SearchKind::Focused);
+            }
+            if (progress == Progress::Won && turn.relaxedGame)
+                looksLost = false;
         }
+        if (round == 0 && !decided)
+            looksLost = seemsLost(turns);
         if (!anyOn) {
             droppedOut = true;
             break;
