@@ -785,9 +785,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // a few times what the search best suited to it needs; most deals are won in the first round.
     // That round is a probe, one slice each: when the searches for wins got stuck in it with many
     // cards still face down or in the stock (`kLooksLostCardsLeft`), the deal looks lost and the
-    // searches that prove losses get six slices a round from then on, the focused restarts of the
-    // first rounds none; else the short restarts get two slices in the even rounds. The relaxed
-    // game won, a deal looks winnable again (a loss is then a matter for the complete game only).
+    // searches that prove losses get eight slices a round from then on, the focused restarts of
+    // the first rounds none; else the short restarts get two slices in the even rounds.
     // - Focused restarts without settling, for the first rounds only: they find the wins the deal
     //   files were made with, which settled searches sometimes miss.
     // - Short focused restarts without settling, for the first rounds only, many in a round (see
@@ -834,7 +833,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         {.name = "relaxed",
          .provesLoss = true,
          .laterSlices = 4,
-         .lostSlices = 6,
+         .lostSlices = 8,
          .leadsLaterRounds = true,
          .tableSlots = slots / 4,
          .settledSearch = true,
@@ -842,7 +841,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         {.name = "complete-settled", .kind = SearchKind::Complete, .settles = true, .tableSlots = slots / 8},
         {.name = "complete",
          .provesLoss = true,
-         .lostSlices = 6,
+         .lostSlices = 8,
          .tableSlots = slots / 8,
          .settledSearch = true,
          .waitsForRelaxedGame = drawCount == 3},
@@ -915,8 +914,6 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                 for (Turn& other : turns)
                     other.on = other.on && !(!other.settledSearch && other.kind == SearchKind::Focused);
             }
-            if (progress == Progress::Won && turn.relaxedGame)
-                looksLost = false;
         }
         if (round == 0 && !decided)
             looksLost = seemsLost(turns);
