@@ -617,9 +617,8 @@ struct Turn {
     bool restarts = false;     // a fresh search in a new order each round
     bool provesLoss = false;   // searched through without a win, the deal is lost
     uint64_t restartUnit = 0;  // see `Search::restartShortly`
-    // Nodes per round after the first, in slices: in the even rounds and after them for a deal
-    // that looks winnable, and in every round for a deal that looks lost.
-    uint64_t evenSlices = 1;
+    // Nodes per round, in slices: after the even rounds for a deal that looks winnable, and in
+    // every round after the first for a deal that looks lost.
     uint64_t laterSlices = 1;
     uint64_t lostSlices = 1;
     bool leadsLaterRounds = false;  // after the even rounds, its turn comes first in a round
@@ -661,7 +660,7 @@ uint64_t slicesOf(const Turn& turn, uint64_t round, bool looksLost) {
         return 1;
     if (looksLost)
         return turn.lostSlices;
-    return round < kEvenRounds ? turn.evenSlices : turn.laterSlices;
+    return round < kEvenRounds ? 1 : turn.laterSlices;
 }
 
 // Whether the searches for wins got no further than `kLooksLostCardsLeft`.
@@ -785,8 +784,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // a few times what the search best suited to it needs; most deals are won in the first round.
     // That round is a probe, one slice each: when the searches for wins got stuck in it with many
     // cards still face down or in the stock (`kLooksLostCardsLeft`), the deal looks lost and the
-    // searches that prove losses get eight slices a round from then on, the focused restarts of
-    // the first rounds none; else the short restarts get two slices in the even rounds.
+    // searches that prove losses get eight slices a round from then on, the beam search two (half
+    // a slice each), the focused restarts of the first rounds none.
     // - Focused restarts without settling, for the first rounds only: they find the wins the deal
     //   files were made with, which settled searches sometimes miss.
     // - Short focused restarts without settling, for the first rounds only, many in a round (see
@@ -817,11 +816,11 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         {.name = "focused-short",
          .kind = SearchKind::Focused,
          .restartUnit = kShortRestartUnit,
-         .evenSlices = 2,
          .rounds = kEvenRounds,
          .tableSlots = slots / 16},
         {.name = "beam",
          .kind = SearchKind::Focused,
+         .lostSlices = 2,
          .tableSlots = slots / 16,
          .beam = true,
          .sliceDivisor = 2},
