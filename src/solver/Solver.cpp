@@ -621,8 +621,7 @@ struct Turn {
     // every round after the first for a deal that looks lost.
     uint64_t laterSlices = 1;
     uint64_t lostSlices = 1;
-    bool leadsLaterRounds = false;  // after the even rounds, its turn comes first in a round
-    uint64_t rounds = UINT64_MAX;   // how many rounds it takes part in
+    uint64_t rounds = UINT64_MAX;  // how many rounds it takes part in
     size_t tableSlots = 0;
     // Not a Search but a SettledSearch of the game, or with `relaxedGame` of the relaxed game.
     bool settledSearch = false;
@@ -796,8 +795,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     //   thousand nodes where the restarts need millions.
     // - Settled focused restarts, which find most of the harder wins.
     // - The relaxed game, settled (see SettledSearch), which proves most losses. After the even
-    //   rounds it gets four slices a round and comes first, since its proofs need far more nodes
-    //   than the wins the others find.
+    //   rounds it gets four slices a round, since its proofs need far more nodes than the wins the
+    //   others find.
     // - The complete search settled as the focused ones are, which finds the wins the focused
     //   move set lacks.
     // - The complete game, settled so that it still proves losses (SettledSearch), for the losses
@@ -833,7 +832,6 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .provesLoss = true,
          .laterSlices = 4,
          .lostSlices = 8,
-         .leadsLaterRounds = true,
          .tableSlots = slots / 4,
          .settledSearch = true,
          .relaxedGame = true},
@@ -849,19 +847,12 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     bool decided = false;
     bool droppedOut = false;
     bool looksLost = false;
-    std::vector<size_t> order(turns.size());
     for (uint64_t slice = kFirstRestartNodes, round = 0; !decided; slice *= 2, ++round) {
         if (spent >= limits.maxNodes || Clock::now() > deadline || cancelled(limits.cancel))
             break;
-        for (size_t t = 0; t < turns.size(); ++t)
-            order[t] = t;
-        if (round >= kEvenRounds) {
-            std::stable_partition(order.begin(), order.end(),
-                                  [&turns](size_t t) { return turns[t].leadsLaterRounds; });
-        }
         bool anyOn = false;
-        for (size_t next = 0; next < order.size() && !decided && spent < limits.maxNodes; ++next) {
-            Turn& turn = turns[order[next]];
+        for (size_t t = 0; t < turns.size() && !decided && spent < limits.maxNodes; ++t) {
+            Turn& turn = turns[t];
             if (!turn.on)
                 continue;
             if (round >= turn.rounds) {
