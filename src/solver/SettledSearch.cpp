@@ -64,14 +64,16 @@ std::array<int, 2> cardsFor(int card) {
 // Collects the steps of one state.
 class StepWriter {
 public:
+    // `chainMoves`: scratch for the cards being brought down.
     StepWriter(const SolverState& s, int drawCount, bool relaxed, std::vector<Step>& out,
-               std::vector<SolverMove>& moves)
+               std::vector<SolverMove>& moves, std::vector<SolverMove>& chainMoves)
         : s_(s),
           drawCount_(drawCount),
           reachable_(reachableTalon(s, drawCount)),
           relaxed_(relaxed),
           out_(out),
-          moves_(moves) {}
+          moves_(moves),
+          chainMoves_(chainMoves) {}
 
     void addSingle(const SolverMove& move, int score) {
         out_.push_back({static_cast<uint32_t>(moves_.size()), 1, score});
@@ -180,11 +182,11 @@ private:
         int card;
         int onto;
     };
+    // The tasks left; the cards brought down so far are in `chainMoves_`. Kept in place and
+    // undone on the way back, as this runs at every state.
     struct Chain {
-        std::array<SolverMove, kCardCount> moves{};
-        int count = 0;
         // Each task put on top of another is for a card of higher rank: at most 1 + 2 * 13.
-        std::array<Task, 27> tasks{};
+        std::array<Task, 27> tasks;
         int taskCount = 0;
     };
 
@@ -194,6 +196,7 @@ private:
         Chain chain;
         chain.tasks[0] = {Task::Lower, card, -1};
         chain.taskCount = 1;
+        chainMoves_.clear();
         extend(s_, chain);
     }
 
@@ -295,9 +298,10 @@ private:
         }
     }
 
-    void extend(const SolverState& x, Chain chain) {
+    // Leaves `chain` as it found it.
+    void extend(const SolverState& x, Chain& chain) {
         if (chain.taskCount == 0) {
-            layOnTarget(x, chain);
+            layOnTarget(x);
             return;
         }
         Task task = chain.tasks[chain.taskCount - 1];
@@ -308,11 +312,13 @@ private:
                 return;
             --chain.taskCount;
             bringDown(x, chain, suit, column);
+            chain.tasks[chain.taskCount++] = task;
             return;
         }
         if (!isUp(x, task.card)) {
             --chain.taskCount;
             extend(x, chain);
+            chain.tasks[chain.taskCount++] = task;
             return;
         }
         int top = cardOf(suit, x.foundation[suit]);
@@ -329,10 +335,10 @@ private:
             if (column >= 0) {
                 bringDown(x, chain, suit, column);
             } else if (isUp(x, place)) {
-                Chain first = chain;
-                first.tasks[first.taskCount++] = {Task::Place, top, place};
-                first.tasks[first.taskCount++] = {Task::Lower, place, -1};
-                extend(x, first);
+                chain.tasks[chain.taskCount++] = {Task::Place, top, place};
+                chain.tasks[chain.taskCount++] = {Task::Lower, place, -1};
+                extend(x, chain);
+                chain.taskCount -= 2;
             }
         }
     }
@@ -342,24 +348,24 @@ private:
         SolverMove move = moveOf(MoveKind::FoundationToColumn, suit, to, 1);
         SolverState next = x;
         applyMove(next, move);
-        chain.moves[chain.count++] = move;
+        chainMoves_.push_back(move);
         extend(next, chain);
-        --chain.count;
+        chainMoves_.pop_back();
     }
 
-    void layOnTarget(const SolverState& x, const Chain& chain) {
+    void layOnTarget(const SolverState& x) {
         int to = columnWithTop(x, target_);
         if (to < 0)
             return;
         if (toTwinsFoundation_) {
             int twin = twinOf(target_);
             if (fitsFoundationOf(twin, x.foundation[suitOf(twin)]))
-                addChain(chain, moveOf(MoveKind::ColumnToFoundation, to, suitOf(twin), 1));
+                addChain(moveOf(MoveKind::ColumnToFoundation, to, suitOf(twin), 1));
             return;
         }
         for (int i = 0; i < x.talonSize; ++i) {
             if ((reachable_ >> i & 1u) != 0 && stacksOn(x.talon[i], target_))
-                addChain(chain, moveOf(MoveKind::TalonToColumn, i, to, 1));
+                addChain(moveOf(MoveKind::TalonToColumn, i, to, 1));
         }
         for (int c = 0; c < kColumnCount; ++c) {
             if (c == to)
@@ -372,26 +378,26 @@ private:
                     continue;
                 SolverMove lay = moveOf(MoveKind::ColumnToColumn, c, to, column.size - base);
                 if (base == column.down || relaxed_) {
-                    addChain(chain, lay);
+                    addChain(lay);
                     continue;
                 }
                 // Off the target's twin, which is worth uncovering only to go up (see addTwinUp).
                 int twin = column.cards[base - 1];
                 if (fitsFoundationOf(twin, x.foundation[suitOf(twin)]))
-                    addChain(chain, lay, moveOf(MoveKind::ColumnToFoundation, c, suitOf(twin), 1));
+                    addChain(lay, moveOf(MoveKind::ColumnToFoundation, c, suitOf(twin), 1));
             }
         }
     }
 
-    void addChain(const Chain& chain, const SolverMove& last) {
-        out_.push_back({static_cast<uint32_t>(moves_.size()), static_cast<uint32_t>(chain.count + 1),
+    void addChain(const SolverMove& last) {
+        out_.push_back({static_cast<uint32_t>(moves_.size()), static_cast<uint32_t>(chainMoves_.size() + 1),
                         kBroughtDownScore});
-        moves_.insert(moves_.end(), chain.moves.begin(), chain.moves.begin() + chain.count);
+        moves_.insert(moves_.end(), chainMoves_.begin(), chainMoves_.end());
         moves_.push_back(last);
     }
 
-    void addChain(const Chain& chain, const SolverMove& lay, const SolverMove& twinUp) {
-        addChain(chain, lay);
+    void addChain(const SolverMove& lay, const SolverMove& twinUp) {
+        addChain(lay);
         ++out_.back().count;
         moves_.push_back(twinUp);
     }
@@ -402,6 +408,7 @@ private:
     bool relaxed_;
     std::vector<Step>& out_;
     std::vector<SolverMove>& moves_;
+    std::vector<SolverMove>& chainMoves_;
     int target_ = 0;
     bool toTwinsFoundation_ = false;
 };
@@ -592,7 +599,7 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
     }
     steps_.clear();
     stepMoves_.clear();
-    StepWriter writer(s, drawCount_, relaxed_, steps_, stepMoves_);
+    StepWriter writer(s, drawCount_, relaxed_, steps_, stepMoves_, chainMoves_);
     writer.addMoves();
     writer.addBroughtDown();
     std::stable_sort(steps_.begin(), steps_.end(),

@@ -104,6 +104,7 @@ private:
     // The steps of the state being entered and their moves, reused.
     std::vector<Step> steps_;
     std::vector<SolverMove> stepMoves_;
+    std::vector<SolverMove> chainMoves_;
     std::vector<Frame> frames_;
 };
 
