@@ -6,6 +6,7 @@
 #include <bit>
 #include <chrono>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 #include "solver/BeamSearch.h"
@@ -621,14 +622,15 @@ struct Turn {
     // every round after the first for a deal that looks lost.
     uint64_t laterSlices = 1;
     uint64_t lostSlices = 1;
+    uint64_t firstLostSlices = 0;  // in the first round after the probe instead, when not 0
+    bool leadsWhenLost = false;    // takes its turn before the others once the deal looks lost
     uint64_t rounds = UINT64_MAX;  // how many rounds it takes part in
     size_t tableSlots = 0;
     // Not a Search but a SettledSearch of the game, or with `relaxedGame` of the relaxed game.
     bool settledSearch = false;
     bool relaxedGame = false;
-    bool waitsForRelaxedGame = false;  // takes no turn while the relaxed game is still searched
-    bool beam = false;                 // not a Search but a BeamSearch over the moves of `kind`
-    uint64_t sliceDivisor = 1;         // its slices are the others' divided by this
+    bool beam = false;          // not a Search but a BeamSearch over the moves of `kind`
+    uint64_t sliceDivisor = 1;  // its slices are the others' divided by this
     std::optional<Search> search;
     std::optional<SettledSearch> settled;
     std::optional<BeamSearch> beamSearch;
@@ -658,7 +660,7 @@ uint64_t slicesOf(const Turn& turn, uint64_t round, bool looksLost) {
     if (round == 0)
         return 1;
     if (looksLost)
-        return turn.lostSlices;
+        return round == 1 && turn.firstLostSlices > 0 ? turn.firstLostSlices : turn.lostSlices;
     return round < kEvenRounds ? 1 : turn.laterSlices;
 }
 
@@ -783,8 +785,10 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // a few times what the search best suited to it needs; most deals are won in the first round.
     // That round is a probe, one slice each: when the searches for wins got stuck in it with many
     // cards still face down or in the stock (`kLooksLostCardsLeft`), the deal looks lost and the
-    // searches that prove losses get eight slices a round from then on, the beam search two (half
-    // a slice each), the focused restarts of the first rounds none.
+    // searches that prove losses get eight slices a round from then on (in the round after the
+    // probe only three drawing three, two drawing one, so that the wins found early in that round
+    // come not much later), the beam search two (half a slice each), the focused restarts of the
+    // first rounds none, and the complete game takes its turn first.
     // - Focused restarts without settling, for the first rounds only: they find the wins the deal
     //   files were made with, which settled searches sometimes miss.
     // - Short focused restarts without settling, for the first rounds only, many in a round (see
@@ -799,12 +803,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     //   others find.
     // - The complete search settled as the focused ones are, which finds the wins the focused
     //   move set lacks.
-    // - The complete game, settled so that it still proves losses (SettledSearch), for the losses
-    //   whose relaxed game is won; drawing three, where that is rare, only once the relaxed game
-    //   has dropped out.
+    // - The complete game, settled so that it still proves losses (SettledSearch): with its twin
+    //   steps and the dead-end check in every state it proves most losses in fewer nodes than the
+    //   relaxed game, so it leads the rounds of a deal that looks lost.
     // With the others' tables and the doubling of the largest, a deal holds at most about 13/16 of
     // `maxTableSlots` (the beam's line records as much as its table).
     const size_t slots = limits.maxTableSlots;
+    const uint64_t firstLostSlices = drawCount == 3 ? 3u : 2u;
     std::vector<Turn> turns = {
         {.name = "focused",
          .kind = SearchKind::Focused,
@@ -832,6 +837,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .provesLoss = true,
          .laterSlices = 4,
          .lostSlices = 8,
+         .firstLostSlices = firstLostSlices,
          .tableSlots = slots / 4,
          .settledSearch = true,
          .relaxedGame = true},
@@ -839,9 +845,10 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         {.name = "complete",
          .provesLoss = true,
          .lostSlices = 8,
+         .firstLostSlices = firstLostSlices,
+         .leadsWhenLost = true,
          .tableSlots = slots / 8,
-         .settledSearch = true,
-         .waitsForRelaxedGame = drawCount == 3},
+         .settledSearch = true},
     };
     uint64_t spent = 0;
     bool decided = false;
@@ -851,8 +858,14 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         if (spent >= limits.maxNodes || Clock::now() > deadline || cancelled(limits.cancel))
             break;
         bool anyOn = false;
-        for (size_t t = 0; t < turns.size() && !decided && spent < limits.maxNodes; ++t) {
-            Turn& turn = turns[t];
+        std::vector<size_t> order(turns.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        if (looksLost) {
+            std::stable_partition(order.begin(), order.end(),
+                                  [&turns](size_t t) { return turns[t].leadsWhenLost; });
+        }
+        for (size_t k = 0; k < order.size() && !decided && spent < limits.maxNodes; ++k) {
+            Turn& turn = turns[order[k]];
             if (!turn.on)
                 continue;
             if (round >= turn.rounds) {
@@ -862,9 +875,6 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             anyOn = true;
             uint64_t slices = slicesOf(turn, round, looksLost);
             if (slices == 0)
-                continue;
-            if (turn.waitsForRelaxedGame &&
-                std::any_of(turns.begin(), turns.end(), [](const Turn& t) { return t.relaxedGame && t.on; }))
                 continue;
             if (turn.settledSearch && !turn.settled) {
                 turn.settled.emplace(drawCount, turn.relaxedGame, turn.tableSlots, limits.cancel);
