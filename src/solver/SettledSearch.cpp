@@ -1,6 +1,7 @@
 #include "solver/SettledSearch.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "solver/Cards.h"
 #include "solver/DeadEnd.h"
@@ -424,20 +425,23 @@ bool tradeRunsInOrder(SolverState& s) {
     bool traded = false;
     for (bool again = true; again;) {
         again = false;
-        // Where each face-up card with a card on it lies.
+        // Where each face-up card with a card on it lies (only those entries are read).
         std::array<int8_t, kCardCount> column;
-        std::array<uint8_t, kCardCount> height{};
-        column.fill(-1);
+        std::array<uint8_t, kCardCount> height;
+        uint64_t covered = 0;
         for (int c = 0; c < kColumnCount; ++c) {
             for (int k = s.columns[c].down; k + 1 < s.columns[c].size; ++k) {
-                column[s.columns[c].cards[k]] = static_cast<int8_t>(c);
-                height[s.columns[c].cards[k]] = static_cast<uint8_t>(k);
+                int card = s.columns[c].cards[k];
+                covered |= uint64_t{1} << card;
+                column[card] = static_cast<int8_t>(c);
+                height[card] = static_cast<uint8_t>(k);
             }
         }
-        for (int low = 0; low < kCardCount / 2 && !again; ++low) {
+        // The lower card of each pair of twins both covered.
+        uint64_t pairs = covered & covered >> (kCardCount / 2) & ((uint64_t{1} << (kCardCount / 2)) - 1);
+        for (; pairs != 0 && !again; pairs &= pairs - 1) {
+            int low = std::countr_zero(pairs);
             int high = twinOf(low);
-            if (column[low] < 0 || column[high] < 0)
-                continue;
             SolverColumn& a = s.columns[column[low]];
             SolverColumn& b = s.columns[column[high]];
             if (a.cards[height[low] + 1] < b.cards[height[high] + 1])
@@ -548,11 +552,16 @@ void SettledSearch::settle(SolverState& s) {
 
 // A trade of twins' runs (see the header): each run lies on the twin of lower code.
 bool SettledSearch::hopOntoLowerTwin(SolverState& s) {
+    uint64_t tops = 0;
+    for (const SolverColumn& column : s.columns) {
+        if (column.size > 0)
+            tops |= uint64_t{1} << column.top();
+    }
     for (int c = 0; c < kColumnCount; ++c) {
         const SolverColumn& column = s.columns[c];
         for (int k = column.down + 1; k < column.size; ++k) {
             int twin = twinOf(column.cards[k - 1]);
-            if (twin > column.cards[k - 1])
+            if (twin > column.cards[k - 1] || (tops >> twin & 1u) == 0)
                 continue;
             int to = columnWithTop(s, twin);
             if (to >= 0) {
