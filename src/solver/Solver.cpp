@@ -623,8 +623,10 @@ struct Turn {
     uint64_t laterSlices = 1;
     uint64_t lostSlices = 1;
     uint64_t firstLostSlices = 0;  // in the first round after the probe instead, when not 0
-    bool leadsWhenLost = false;    // takes its turn before the others once the deal looks lost
-    uint64_t rounds = UINT64_MAX;  // how many rounds it takes part in
+    uint64_t probeSlices = 1;
+    bool leadsWhenLost = false;     // takes its turn before the others once the deal looks lost
+    bool leadsLaterRounds = false;  // and in every round after the probe
+    uint64_t rounds = UINT64_MAX;   // how many rounds it takes part in
     size_t tableSlots = 0;
     // Not a Search but a SettledSearch of the game, or with `relaxedGame` of the relaxed game.
     bool settledSearch = false;
@@ -658,7 +660,7 @@ BeamSearch::StepsOf beamStepsOf(int drawCount, SearchKind kind) {
 // The first round is a probe, one slice each; what it found shares out the rounds after it.
 uint64_t slicesOf(const Turn& turn, uint64_t round, bool looksLost) {
     if (round == 0)
-        return 1;
+        return turn.probeSlices;
     if (looksLost)
         return round == 1 && turn.firstLostSlices > 0 ? turn.firstLostSlices : turn.lostSlices;
     return round < kEvenRounds ? 1 : turn.laterSlices;
@@ -783,12 +785,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     }
     // The searches take turns, each round with twice the nodes of the one before, so a deal costs
     // a few times what the search best suited to it needs; most deals are won in the first round.
-    // That round is a probe, one slice each: when the searches for wins got stuck in it with many
-    // cards still face down or in the stock (`kLooksLostCardsLeft`), the deal looks lost and the
-    // searches that prove losses get eight slices a round from then on (in the round after the
-    // probe only three drawing three, two drawing one, so that the wins found early in that round
-    // come not much later), the beam search two (half a slice each), the focused restarts of the
-    // first rounds none, and the complete game takes its turn first.
+    // That round is a probe, one slice each (two for the complete game drawing three): when the
+    // searches for wins got stuck in it with many cards still face down or in the stock
+    // (`kLooksLostCardsLeft`), the deal looks lost and the searches that prove losses get eight
+    // slices a round from then on (the relaxed game drawing three four; in the round after the
+    // probe both only three drawing three, two drawing one, so that the wins found early in that
+    // round come not much later), the beam search two (half a slice each), the focused restarts of
+    // the first rounds none, and the complete game takes its turn first.
     // - Focused restarts without settling, for the first rounds only: they find the wins the deal
     //   files were made with, which settled searches sometimes miss.
     // - Short focused restarts without settling, for the first rounds only, many in a round (see
@@ -805,7 +808,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     //   move set lacks.
     // - The complete game, settled so that it still proves losses (SettledSearch): with its twin
     //   steps and the dead-end check in every state it proves most losses in fewer nodes than the
-    //   relaxed game, so it leads the rounds of a deal that looks lost.
+    //   relaxed game, so it leads the rounds of a deal that looks lost, and drawing three, where
+    //   it proves more losses than the relaxed game, every round after the probe.
     // With the others' tables and the doubling of the largest, a deal holds at most about 13/16 of
     // `maxTableSlots` (the beam's line records as much as its table).
     const size_t slots = limits.maxTableSlots;
@@ -836,7 +840,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         {.name = "relaxed",
          .provesLoss = true,
          .laterSlices = 4,
-         .lostSlices = 8,
+         .lostSlices = drawCount == 3 ? 4u : 8u,
          .firstLostSlices = firstLostSlices,
          .tableSlots = slots / 4,
          .settledSearch = true,
@@ -846,7 +850,9 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .provesLoss = true,
          .lostSlices = 8,
          .firstLostSlices = firstLostSlices,
+         .probeSlices = drawCount == 3 ? 2u : 1u,
          .leadsWhenLost = true,
+         .leadsLaterRounds = drawCount == 3,
          .tableSlots = slots / 8,
          .settledSearch = true},
     };
@@ -860,9 +866,10 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         bool anyOn = false;
         std::vector<size_t> order(turns.size());
         std::iota(order.begin(), order.end(), size_t{0});
-        if (looksLost) {
-            std::stable_partition(order.begin(), order.end(),
-                                  [&turns](size_t t) { return turns[t].leadsWhenLost; });
+        if (round > 0) {
+            std::stable_partition(order.begin(), order.end(), [&turns, looksLost](size_t t) {
+                return turns[t].leadsLaterRounds || (looksLost && turns[t].leadsWhenLost);
+            });
         }
         for (size_t k = 0; k < order.size() && !decided && spent < limits.maxNodes; ++k) {
             Turn& turn = turns[order[k]];
