@@ -624,9 +624,9 @@ struct Turn {
     uint64_t lostSlices = 1;
     uint64_t firstLostSlices = 0;  // in the first round after the probe instead, when not 0
     uint64_t probeSlices = 1;
-    bool leadsWhenLost = false;     // takes its turn before the others once the deal looks lost
-    bool leadsLaterRounds = false;  // and in every round after the probe
-    uint64_t rounds = UINT64_MAX;   // how many rounds it takes part in
+    bool leadsWhenLost = false;            // takes its turn before the others once the deal looks lost
+    uint64_t leadsFromRound = UINT64_MAX;  // and for every deal from this round on
+    uint64_t rounds = UINT64_MAX;          // how many rounds it takes part in
     size_t tableSlots = 0;
     // Not a Search but a SettledSearch of the game, or with `relaxedGame` of the relaxed game.
     bool settledSearch = false;
@@ -808,8 +808,9 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     //   move set lacks.
     // - The complete game, settled so that it still proves losses (SettledSearch): with its twin
     //   steps and the dead-end check in every state it proves most losses in fewer nodes than the
-    //   relaxed game, so it leads the rounds of a deal that looks lost, and drawing three, where
-    //   it proves more losses than the relaxed game, every round after the probe.
+    //   relaxed game, so it leads the rounds of a deal that looks lost, and those of every deal
+    //   after the probe drawing three (where it proves more losses than the relaxed game), from
+    //   the third round drawing one.
     // With the others' tables and the doubling of the largest, a deal holds at most about 13/16 of
     // `maxTableSlots` (the beam's line records as much as its table).
     const size_t slots = limits.maxTableSlots;
@@ -852,7 +853,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .firstLostSlices = firstLostSlices,
          .probeSlices = drawCount == 3 ? 2u : 1u,
          .leadsWhenLost = true,
-         .leadsLaterRounds = drawCount == 3,
+         .leadsFromRound = drawCount == 3 ? 1u : 2u,
          .tableSlots = slots / 8,
          .settledSearch = true},
     };
@@ -867,8 +868,8 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
         std::vector<size_t> order(turns.size());
         std::iota(order.begin(), order.end(), size_t{0});
         if (round > 0) {
-            std::stable_partition(order.begin(), order.end(), [&turns, looksLost](size_t t) {
-                return turns[t].leadsLaterRounds || (looksLost && turns[t].leadsWhenLost);
+            std::stable_partition(order.begin(), order.end(), [&turns, looksLost, round](size_t t) {
+                return round >= turns[t].leadsFromRound || (looksLost && turns[t].leadsWhenLost);
             });
         }
         for (size_t k = 0; k < order.size() && !decided && spent < limits.maxNodes; ++k) {
