@@ -611,8 +611,15 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
     StepWriter writer(s, drawCount_, relaxed_, steps_, stepMoves_, chainMoves_);
     writer.addMoves();
     writer.addBroughtDown();
-    std::stable_sort(steps_.begin(), steps_.end(),
-                     [](const Step& a, const Step& b) { return a.score > b.score; });
+    // Highest score first, ties in the order written. By insertion: the lists are short, and a
+    // stable sort takes a buffer from the heap at every state.
+    for (size_t i = 1; i < steps_.size(); ++i) {
+        Step step = steps_[i];
+        size_t j = i;
+        for (; j > 0 && steps_[j - 1].score < step.score; --j)
+            steps_[j] = steps_[j - 1];
+        steps_[j] = step;
+    }
     size_t begin = pending_.size();
     size_t firstMove = pendingMoves_.size();
     pendingMoves_.insert(pendingMoves_.end(), stepMoves_.begin(), stepMoves_.end());
