@@ -479,7 +479,7 @@ Progress SettledSearch::resume(const SolverState& root, uint64_t nodeBudget, Clo
     if (!started_) {
         started_ = true;
         keys_ = keysOf(root);
-        if (enter(root, 0) == Entered::Won)
+        if (enter(root, 0, true) == Entered::Won)
             return Progress::Won;
     }
     while (!frames_.empty() && !failed_) {
@@ -497,9 +497,14 @@ Progress SettledSearch::resume(const SolverState& root, uint64_t nodeBudget, Clo
         SolverState child = frame.state;
         keys_ = frame.keys;
         size_t mark = path_.size();
-        for (uint32_t k = 0; k < step.count; ++k)
-            play(child, pendingMoves_[step.firstMove + k]);
-        if (enter(child, mark) == Entered::Won)
+        bool covers = false;
+        for (uint32_t k = 0; k < step.count; ++k) {
+            const SolverMove& move = pendingMoves_[step.firstMove + k];
+            covers |= move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::TalonToColumn ||
+                      move.kind == MoveKind::FoundationToColumn;
+            play(child, move);
+        }
+        if (enter(child, mark, covers) == Entered::Won)
             return Progress::Won;
     }
     return failed_ ? Progress::Failed : Progress::Exhausted;
@@ -573,7 +578,7 @@ bool SettledSearch::hopOntoLowerTwin(SolverState& s) {
     return false;
 }
 
-SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
+SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark, bool covers) {
     ++nodes_;
     settle(s);
     if (onlyRunsLeft(s)) {
@@ -599,10 +604,11 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark) {
     if (seen == TranspositionTable::Insert::Full)
         failed_ = true;
     // A table that can never be won is searched through, and so is every table it lifts (the
-    // lifted cards only come back down). A relaxed state stands for tables with face-up twins
-    // traded as well; asked there (for either card of each such place) the check pruned a quarter
-    // of the nodes but cost more time than that saved, so it is left out.
-    if (seen != TranspositionTable::Insert::Added || (!relaxed_ && cannotBeWon(s, drawCount_))) {
+    // lifted cards only come back down). It is asked only after a step that lays cards on a
+    // column: a step that only plays cards up seldom makes a live table dead. A relaxed state
+    // stands for tables with face-up twins traded as well; asked there (for either card of each
+    // such place) the check pruned nodes but decided no deal sooner, so it is left out.
+    if (seen != TranspositionTable::Insert::Added || (!relaxed_ && covers && cannotBeWon(s, drawCount_))) {
         path_.resize(mark);
         return Entered::Leaf;
     }

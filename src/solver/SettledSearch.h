@@ -87,7 +87,8 @@ private:
     void play(SolverState& s, const SolverMove& move);
     void settle(SolverState& s);
     bool hopOntoLowerTwin(SolverState& s);
-    Entered enter(SolverState s, size_t mark);
+    // `covers`: the step into `s` laid cards on a column.
+    Entered enter(SolverState s, size_t mark, bool covers);
 
     int drawCount_;
     bool relaxed_;
