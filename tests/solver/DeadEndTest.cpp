@@ -166,8 +166,8 @@ TEST(DeadEnd, FindsDealsThatOnlyTheNewRulesShowDead) {
 }
 
 // Deal 180 of seed 1 drawing three is not dead at the deal, but the settled complete search soon
-// reaches tables that are: asking the check in its states proves the loss in a few hundred nodes
-// (183,503 without it).
+// reaches tables that are: asking the check after its steps that lay cards proves the loss in
+// 1,121 nodes (183,503 without it).
 TEST(DeadEnd, TheSettledSearchCutsOffTablesThatCannotBeWon) {
     const Deal deal = fixtures::parse(
         "3-4|2-11 3-12|0-3 0-1 1-1|0-5 2-6 0-9 2-3|3-7 3-10 1-6 1-5 2-9|1-12 3-3 2-4 1-13 1-11 2-8|1-8 2-12 "
@@ -175,7 +175,7 @@ TEST(DeadEnd, TheSettledSearchCutsOffTablesThatCannotBeWon) {
         "2-7 3-8 2-10 2-1 1-4 0-6");
     EXPECT_FALSE(cannotBeWon(initialState(deal), 3));
     SolveLimits limits;
-    limits.maxNodes = 1'000;
+    limits.maxNodes = 2'000;
     EXPECT_EQ(solveSettled(deal, 3, limits).verdict, Verdict::Lost);
 }
 
