@@ -16,24 +16,12 @@
 namespace solver {
 namespace {
 
-constexpr int kSpades = 0;
-constexpr int kHearts = 1;
-constexpr int kClubs = 2;
-constexpr int kDiamonds = 3;
-
-std::vector<int> foundationUpTo(int suit, int height) {
-    std::vector<int> pile;
-    for (int rank = 1; rank <= height; ++rank)
-        pile.push_back(cardOf(suit, rank));
-    return pile;
-}
-
-std::vector<TableCard> faceUpRun(std::initializer_list<int> cards) {
-    std::vector<TableCard> run;
-    for (int card : cards)
-        run.push_back({card, true});
-    return run;
-}
+using fixtures::faceUpRun;
+using fixtures::foundationUpTo;
+using fixtures::kClubs;
+using fixtures::kDiamonds;
+using fixtures::kHearts;
+using fixtures::kSpades;
 
 // Drawing three the stock comes round as the three of spades, the two and the ace (the first
 // draw shows the ace), then the four: the two and the three are reached only as the ace and then

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "solver/Cards.h"
 #include "solver/DealLine.h"
@@ -54,6 +56,26 @@ inline std::vector<TableCard> column(const std::string& faceDown, const std::str
     for (int card : cards(faceUp))
         pile.push_back({card, true});
     return pile;
+}
+
+constexpr int kSpades = 0;
+constexpr int kHearts = 1;
+constexpr int kClubs = 2;
+constexpr int kDiamonds = 3;
+
+// Every card of the suit from the ace up to `height`, as one foundation.
+inline std::vector<int> foundationUpTo(int suit, int height) {
+    std::vector<int> pile;
+    for (int rank = 1; rank <= height; ++rank)
+        pile.push_back(cardOf(suit, rank));
+    return pile;
+}
+
+inline std::vector<TableCard> faceUpRun(std::initializer_list<int> cards) {
+    std::vector<TableCard> run;
+    for (int card : cards)
+        run.push_back({card, true});
+    return run;
 }
 
 }  // namespace solver::fixtures

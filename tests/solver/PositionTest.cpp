@@ -15,25 +15,12 @@
 namespace solver {
 namespace {
 
-constexpr int kSpades = 0;
-constexpr int kHearts = 1;
-constexpr int kClubs = 2;
-constexpr int kDiamonds = 3;
-
-// Every card of the suit from the ace up to `height`, as one foundation.
-std::vector<int> foundationUpTo(int suit, int height) {
-    std::vector<int> pile;
-    for (int rank = 1; rank <= height; ++rank)
-        pile.push_back(cardOf(suit, rank));
-    return pile;
-}
-
-std::vector<TableCard> faceUpRun(std::initializer_list<int> cards) {
-    std::vector<TableCard> run;
-    for (int card : cards)
-        run.push_back({card, true});
-    return run;
-}
+using fixtures::faceUpRun;
+using fixtures::foundationUpTo;
+using fixtures::kClubs;
+using fixtures::kDiamonds;
+using fixtures::kHearts;
+using fixtures::kSpades;
 
 // Each six needs a red seven, and both lie face down beneath the two sixes; the five each six
 // would follow on its foundation lies beneath it too.
