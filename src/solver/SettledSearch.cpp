@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "solver/Cards.h"
 #include "solver/DeadEnd.h"
@@ -541,8 +542,12 @@ void SettledSearch::settle(SolverState& s) {
                 moved = true;
             }
         }
-        if (!relaxed_ && !moved)
-            moved = hopOntoLowerTwin(s);
+        if (!relaxed_ && !moved) {
+            if (std::optional<SolverMove> hop = hopOntoLowerTwin(s)) {
+                play(s, *hop);
+                moved = true;
+            }
+        }
         if (drawCount_ != 1)
             continue;
         for (int i = 0; i < s.talonSize; ++i) {
@@ -553,29 +558,6 @@ void SettledSearch::settle(SolverState& s) {
             }
         }
     }
-}
-
-// A trade of twins' runs (see the header): each run lies on the twin of lower code.
-bool SettledSearch::hopOntoLowerTwin(SolverState& s) {
-    uint64_t tops = 0;
-    for (const SolverColumn& column : s.columns) {
-        if (column.size > 0)
-            tops |= uint64_t{1} << column.top();
-    }
-    for (int c = 0; c < kColumnCount; ++c) {
-        const SolverColumn& column = s.columns[c];
-        for (int k = column.down + 1; k < column.size; ++k) {
-            int twin = twinOf(column.cards[k - 1]);
-            if (twin > column.cards[k - 1] || (tops >> twin & 1u) == 0)
-                continue;
-            int to = columnWithTop(s, twin);
-            if (to >= 0) {
-                play(s, moveOf(MoveKind::ColumnToColumn, c, to, column.size - k));
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark, bool covers) {

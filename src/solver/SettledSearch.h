@@ -86,7 +86,6 @@ private:
 
     void play(SolverState& s, const SolverMove& move);
     void settle(SolverState& s);
-    bool hopOntoLowerTwin(SolverState& s);
     // `covers`: the step into `s` laid cards on a column.
     Entered enter(SolverState s, size_t mark, bool covers);
 

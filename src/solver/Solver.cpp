@@ -461,25 +461,9 @@ private:
                 return true;
             }
         }
-        // The column whose top each card is, if any.
-        std::array<int8_t, kCardCount> topOf;
-        topOf.fill(-1);
-        for (int d = 0; d < kColumnCount; ++d) {
-            if (s.columns[d].size > 0)
-                topOf[s.columns[d].top()] = static_cast<int8_t>(d);
-        }
-        for (int c = 0; c < kColumnCount; ++c) {
-            const SolverColumn& column = s.columns[c];
-            for (int k = column.down + 1; k < column.size; ++k) {
-                int twin = twinOf(column.cards[k - 1]);
-                if (twin > column.cards[k - 1])
-                    continue;
-                int d = topOf[twin];
-                if (d >= 0 && d != c) {
-                    play(s, MoveList::move(MoveKind::ColumnToColumn, c, d, column.size - k));
-                    return true;
-                }
-            }
+        if (std::optional<SolverMove> hop = hopOntoLowerTwin(s)) {
+            play(s, *hop);
+            return true;
         }
         return false;
     }

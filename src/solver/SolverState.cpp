@@ -301,6 +301,26 @@ uint64_t stateKey(const SolverState& state, const StateKeys& keys, int drawCount
     return keys.columns ^ talonWord(state, keys.talon, drawCount, mergeResetCycle);
 }
 
+std::optional<SolverMove> hopOntoLowerTwin(const SolverState& state) {
+    std::array<int8_t, kCardCount> topOf;
+    topOf.fill(-1);
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (state.columns[c].size > 0)
+            topOf[state.columns[c].top()] = static_cast<int8_t>(c);
+    }
+    for (int c = 0; c < kColumnCount; ++c) {
+        const SolverColumn& column = state.columns[c];
+        for (int k = column.down + 1; k < column.size; ++k) {
+            int twin = twinOf(column.cards[k - 1]);
+            int to = topOf[twin];
+            if (twin < column.cards[k - 1] && to >= 0 && to != c)
+                return SolverMove{MoveKind::ColumnToColumn, static_cast<uint8_t>(c), static_cast<uint8_t>(to),
+                                  static_cast<uint8_t>(column.size - k)};
+        }
+    }
+    return std::nullopt;
+}
+
 void playAsTwin(SolverState& state, int card) {
     for (SolverColumn& column : state.columns) {
         for (int k = column.down; k < column.size; ++k) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "solver/Cards.h"
 #include "solver/DealLine.h"
@@ -110,6 +111,11 @@ inline bool isSafeToFoundation(const SolverState& state, int card, bool relaxed)
     int twin = twinOf(card);
     return !relaxed || (state.foundation[suitOf(twin)] >= rankOf(twin) && restsOnFoundation(state, twin));
 }
+
+// A run lying on a face-up card whose twin of lower code tops another column, moved onto that
+// twin: the two twins' runs trade places, which leaves the table as winnable. The first such
+// run, columns and depths in order; nothing when there is none.
+std::optional<SolverMove> hopOntoLowerTwin(const SolverState& state);
 
 // Trades the places of `card` and its twin, both face up in the columns.
 void playAsTwin(SolverState& state, int card);
