@@ -12,6 +12,7 @@
 #include "game/UIGame.h"
 #include "rules/DataSolitaireRule.h"
 #include "solver/DealLine.h"
+#include "solver/Position.h"
 #include "solver/Solver.h"
 #include "ui/VexaView.h"
 
@@ -33,7 +34,12 @@ using rules::CardAnchor;
 }  // namespace
 
 AutoPlayer::AutoPlayer(engine::Engine& engine, Inject inject, Options options, std::ostream& out)
-    : engine_(engine), inject_(std::move(inject)), options_(options), out_(out) {}
+    : onVirtualClock(engine.platform().ClockIsVirtual()),
+      engine_(engine),
+      inject_(std::move(inject)),
+      options_(options),
+      out_(out),
+      solver_(options_.solve) {}
 
 game::UIGame& AutoPlayer::Game() const {
     return *game::UIControl::gUIControl->uiGame;
@@ -84,15 +90,22 @@ engine::Task AutoPlayer::PlaySolverLine(bool& finished) {
     std::copy(order.begin(), order.end(), deal.order.begin());
     solver::SolveLimits limits;
     // On a virtual clock only the nodes count, so that two runs play the same games.
-    limits.maxMilliseconds = engine_.platform().ClockIsVirtual() ? 0 : options_.solverMilliseconds;
+    limits.maxMilliseconds = onVirtualClock ? 0 : options_.solverMilliseconds;
     limits.maxNodes = kSolverNodes;
-    const solver::SolveResult plan = solver::solve(deal, Game().isDraw3Card ? 3 : 1, limits);
-    if (plan.verdict != solver::Verdict::Won) {
+    solver_.Start(solver::dealtPosition(deal, Game().isDraw3Card ? 3 : 1), limits);
+    if (onVirtualClock) {
+        solver_.WaitUntilIdle();
+    } else {
+        const auto decided = [this] { return !solver_.Busy(); };
+        co_await engine::WaitUntil(decided);
+    }
+    const std::optional<solver::SolveResult> plan = solver_.TakeResult();
+    if (!plan || plan->verdict != solver::Verdict::Won) {
         co_return;
     }
     player_ = "solver";
     finished = true;
-    for (const solver::GameMove& m : plan.moves) {
+    for (const solver::GameMove& m : plan->moves) {
         if (Game().isWin || Game().AutoPlayButtonShown()) {
             break;
         }

@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
+#include "game/WinnableSearch.h"
 
 namespace engine {
 class Engine;
@@ -53,12 +54,19 @@ public:
         // How long the solver may think about a deal (0: only its node limit counts); on a
         // virtual clock only the node limit counts.
         double solverMilliseconds = 3000;
+        // What plans a deal, on a worker thread.
+        game::WinnableCheck solve = game::SolveTable;
     };
 
     AutoPlayer(engine::Engine& engine, Inject inject, Options options, std::ostream& out);
 
     engine::Task Run();
     const std::vector<AutoplayGame>& results() const { return results_; }
+
+    // Read from the platform; tests clear it to imitate the window. On a virtual clock the run
+    // waits for the solver at once, so that two runs play the same games; in the window the
+    // frames go on while it thinks.
+    bool onVirtualClock = false;
 
 private:
     engine::Task PlayGame();
@@ -84,6 +92,7 @@ private:
     std::ostream& out_;
     std::vector<AutoplayGame> results_;
     std::string player_;
+    game::WinnableSearch solver_;
 };
 
 }  // namespace app

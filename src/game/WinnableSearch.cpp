@@ -5,8 +5,8 @@
 
 namespace game {
 
-solver::Verdict SolveTable(const solver::Position& table, const solver::SolveLimits& limits) {
-    return solver::solve(table, limits).verdict;
+solver::SolveResult SolveTable(const solver::Position& table, const solver::SolveLimits& limits) {
+    return solver::solve(table, limits);
 }
 
 WinnableSearch::WinnableSearch(WinnableCheck check) : check_(std::move(check)) {}
@@ -28,7 +28,7 @@ void WinnableSearch::Start(solver::Position table, solver::SolveLimits limits) {
     {
         std::lock_guard lock(mutex_);
         ++ticket_;
-        verdict_.reset();
+        result_.reset();
         stop_ = true;
         limits.cancel = &stop_;
         waiting_ = Request{ticket_, std::move(table), limits};
@@ -42,7 +42,7 @@ void WinnableSearch::Start(solver::Position table, solver::SolveLimits limits) {
 void WinnableSearch::Cancel() {
     std::lock_guard lock(mutex_);
     ++ticket_;
-    verdict_.reset();
+    result_.reset();
     waiting_.reset();
     stop_ = true;
     if (!running_) {
@@ -50,9 +50,16 @@ void WinnableSearch::Cancel() {
     }
 }
 
-std::optional<solver::Verdict> WinnableSearch::TakeVerdict() {
+std::optional<solver::SolveResult> WinnableSearch::TakeResult() {
     std::lock_guard lock(mutex_);
-    return std::exchange(verdict_, std::nullopt);
+    return std::exchange(result_, std::nullopt);
+}
+
+std::optional<solver::Verdict> WinnableSearch::TakeVerdict() {
+    if (std::optional<solver::SolveResult> result = TakeResult()) {
+        return result->verdict;
+    }
+    return std::nullopt;
 }
 
 bool WinnableSearch::Busy() const {
@@ -77,16 +84,16 @@ void WinnableSearch::Work() {
         running_ = true;
         stop_ = false;
         lock.unlock();
-        solver::Verdict verdict = solver::Verdict::Unknown;
+        solver::SolveResult result;
         try {
-            verdict = check_(request.table, request.limits);
+            result = check_(request.table, request.limits);
         } catch (const std::exception&) {
             // A search that fails (out of memory) leaves the table unknown.
         }
         lock.lock();
         running_ = false;
         if (request.ticket == ticket_) {
-            verdict_ = verdict;
+            result_ = std::move(result);
         }
         if (!waiting_) {
             idle_.notify_all();

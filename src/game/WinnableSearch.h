@@ -13,17 +13,18 @@
 
 namespace game {
 
-// Decides a table within the limits: unknown when they ran out or their cancel flag was set
-// (the check looks at it often, so a cancelled search ends soon).
+// Decides a table within the limits, with the winning moves when won: unknown when they ran out
+// or their cancel flag was set (the check looks at it often, so a cancelled search ends soon).
 using WinnableCheck =
-    std::function<solver::Verdict(const solver::Position& table, const solver::SolveLimits& limits)>;
+    std::function<solver::SolveResult(const solver::Position& table, const solver::SolveLimits& limits)>;
 
 // The solver's own answer.
-solver::Verdict SolveTable(const solver::Position& table, const solver::SolveLimits& limits);
+solver::SolveResult SolveTable(const solver::Position& table, const solver::SolveLimits& limits);
 
-// Decides tables on a worker thread of its own, one search at a time: a new search stops the
-// one before, and only the verdict of the newest search, if it was not cancelled, is ever handed
-// out. The thread starts with the first search and ends with this object.
+// Decides tables on a worker thread of its own, one search at a time, so that no frame waits for
+// the solver (the winnable status, the demo player's plan of a deal): a new search stops the one
+// before, and only the answer of the newest search, if it was not cancelled, is ever handed out.
+// The thread starts with the first search and ends with this object.
 class WinnableSearch {
 public:
     explicit WinnableSearch(WinnableCheck check);
@@ -36,7 +37,9 @@ public:
     void Start(solver::Position table, solver::SolveLimits limits);
     // Stops the search that runs; nothing of it will be handed out.
     void Cancel();
-    // The newest search's verdict once it has ended, handed out once.
+    // The newest search's answer once it has ended, handed out once.
+    std::optional<solver::SolveResult> TakeResult();
+    // Its verdict alone.
     std::optional<solver::Verdict> TakeVerdict();
     // A search waits or runs.
     bool Busy() const;
@@ -60,7 +63,7 @@ private:
     uint64_t ticket_ = 0;
     std::optional<Request> waiting_;
     bool running_ = false;
-    std::optional<solver::Verdict> verdict_;
+    std::optional<solver::SolveResult> result_;
     // Set to stop the search that runs; cleared when the next one begins.
     std::atomic<bool> stop_{false};
     bool quit_ = false;

@@ -21,7 +21,7 @@ using solver::Verdict;
 // even when it was stopped, as a careless solver might; a draw mode of 0 makes it throw.
 class GatedCheck {
 public:
-    Verdict operator()(const Position& table, const SolveLimits& limits) {
+    solver::SolveResult operator()(const Position& table, const SolveLimits& limits) {
         const std::atomic<bool>& stop = *limits.cancel;
         std::unique_lock lock(mutex_);
         budgets.push_back(limits.maxNodes);
@@ -34,7 +34,7 @@ public:
         if (table.drawCount == 0) {
             throw std::runtime_error("no table");
         }
-        return table.drawCount == 1 ? Verdict::Won : Verdict::Lost;
+        return {.verdict = table.drawCount == 1 ? Verdict::Won : Verdict::Lost};
     }
     void WaitUntilBegun(int searches) {
         std::unique_lock lock(mutex_);

@@ -48,7 +48,7 @@ protected:
     WinnableStatus() {
         game().winnableCheck = [this](const Position& table, const SolveLimits&) {
             ++searches;
-            return table.waste.empty() ? Verdict::Won : Verdict::Lost;
+            return solver::SolveResult{.verdict = table.waste.empty() ? Verdict::Won : Verdict::Lost};
         };
         DealKnown();
     }
@@ -74,7 +74,7 @@ protected:
                 changed_.wait_for(lock, std::chrono::milliseconds(1));
             }
             stopped_.push_back(*limits.cancel);
-            return table.waste.empty() ? Verdict::Won : Verdict::Lost;
+            return solver::SolveResult{.verdict = table.waste.empty() ? Verdict::Won : Verdict::Lost};
         };
         game().winnableOnVirtualClock = false;
         DealKnown();
@@ -230,7 +230,7 @@ TEST_F(WinnableStatus, OnAVirtualClockTheVerdictShowsOnTheFrameAfterTheTableRest
     game().winnableCheck = [&budgets](const Position& table, const SolveLimits& limits) {
         budgets.push_back(limits.maxMilliseconds);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        return table.waste.empty() ? Verdict::Won : Verdict::Lost;
+        return solver::SolveResult{.verdict = table.waste.empty() ? Verdict::Won : Verdict::Lost};
     };
     Settle();
     SwitchOn(true);
