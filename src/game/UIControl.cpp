@@ -192,6 +192,12 @@ void UIControl::Update() {
     if (!(screen == fittedScreen_)) {
         FitScreen();
     }
+    // The game's time stands still while something covers the table, however it opened (a
+    // button, the back key's quit question, an advert); the next card touch starts it again.
+    if (uiGame && uiGame->isCounting &&
+        (HasOpenDialog(canvasFloat) || HasOpenDialog(canvasAd) || ShownFullScreenAd(canvasAd))) {
+        uiGame->PauseTimeCountDown();
+    }
 }
 
 void UIControl::FitScreen() {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ads/AdLogicManager.h"
 #include "data/DataGameUser.h"
 #include "data/DataStatistics.h"
@@ -12,6 +17,7 @@
 #include "game/GameNumbers.h"
 #include "platform/adnet/AdNetClient.h"
 #include "settings/DataSetting.h"
+#include "ui/VexaView.h"
 
 namespace {
 
@@ -62,6 +68,40 @@ TEST_F(GameScreen, TheClockStandsStillWhileTheGameIsInTheBackground) {
     app->platform().Queue({engine::InputKind::Resume});
     app->RunFor(2.05);
     EXPECT_EQ(game().timeNum, 3) << "a clock paused before stays paused until the next touch";
+}
+
+// Whatever covers the table stops the game's time, however it opened: the buttons of the game
+// screen, the back key's quit question, a dialog the controller opens by itself. The next card
+// touch starts the clock again.
+TEST_F(GameScreen, EveryDialogOverTheTablePausesTheClock) {
+    const std::vector<std::pair<std::string, std::function<void()>>> openers = {
+        {"the quit question", [this] { app->Back(); }},
+        {"the options", [this] { TapElement("mBtnOption"); }},
+        {"the new-game dialog", [this] { TapElement("mBtnNewGame"); }},
+        {"the calendar", [this] { TapElement("mBtnDaily"); }},
+        {"the statistics", [this] { control().ShowTipStatistics(true); }},
+    };
+    NewGame();
+    for (const auto& [name, open] : openers) {
+        Settle();
+        TapCard(rule().deckSlot->Peek() ? *rule().deckSlot->Peek() : *rule().drawSlot->Peek());
+        app->RunFor(1.05);
+        ASSERT_TRUE(game().isCounting) << name;
+        const int seconds = game().timeNum;
+        open();
+        app->RunFor(3);
+        EXPECT_FALSE(game().isCounting) << name;
+        EXPECT_EQ(game().timeNum, seconds) << name << " lets the time run on";
+        for (engine::Node* layer : {control().canvasFloat, control().canvasAd}) {
+            for (const auto& child : layer->children()) {
+                auto* view = child->GetComponent<ui::VexaView>();
+                if (view && !child->IsDestroyed() && view->IsShow()) {
+                    view->Close(false);
+                }
+            }
+        }
+        app->RunFor(1);
+    }
 }
 
 TEST_F(GameScreen, TheScoreIsClampedAtZeroAndUndoGivesBackTheWholeMove) {
