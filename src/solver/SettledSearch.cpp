@@ -1,7 +1,6 @@
 #include "solver/SettledSearch.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 
 #include "solver/Cards.h"
@@ -66,10 +65,12 @@ std::array<int, 2> cardsFor(int card) {
 // Collects the steps of one state.
 class StepWriter {
 public:
-    // `chainMoves`: scratch for the cards being brought down.
-    StepWriter(const SolverState& s, int drawCount, bool relaxed, std::vector<Step>& out,
+    // `faceUp`: the mask of the face-up cards of `s`. `chainMoves`: scratch for the cards being
+    // brought down.
+    StepWriter(const SolverState& s, uint64_t faceUp, int drawCount, bool relaxed, std::vector<Step>& out,
                std::vector<SolverMove>& moves, std::vector<SolverMove>& chainMoves)
         : s_(s),
+          faceUp_(faceUp),
           drawCount_(drawCount),
           reachable_(reachableTalon(s, drawCount)),
           relaxed_(relaxed),
@@ -95,7 +96,7 @@ public:
             if (column.size == 0)
                 continue;
             bool turns = column.size - 1 == column.down && column.down > 0;
-            int suit = foundationFor(s_, column.top(), relaxed_);
+            int suit = foundationFor(s_, faceUp_, column.top(), relaxed_);
             if (suit >= 0)
                 addSingle(moveOf(MoveKind::ColumnToFoundation, c, suit, 1),
                           turns ? kTurnScore + column.down : kFoundationScore);
@@ -150,12 +151,7 @@ public:
     // Every way of bringing a card down from a foundation to lay a stock card or a run on it,
     // and in the relaxed game to play it to its twin's foundation.
     void addBroughtDown() {
-        uint64_t faceUp = 0;
-        for (const SolverColumn& column : s_.columns) {
-            for (int k = column.down; k < column.size; ++k)
-                faceUp |= uint64_t{1} << column.cards[k];
-        }
-        uint64_t layable = faceUp;
+        uint64_t layable = faceUp_;
         for (int i = 0; i < s_.talonSize; ++i) {
             if ((reachable_ >> i & 1u) != 0)
                 layable |= uint64_t{1} << s_.talon[i];
@@ -170,7 +166,7 @@ public:
                 }
                 if (takes && !restsOnFoundation(s_, card))
                     bringDownFor(card, false);
-                if (relaxed_ && (faceUp >> twinOf(card) & 1u) != 0)
+                if (relaxed_ && (faceUp_ >> twinOf(card) & 1u) != 0)
                     bringDownFor(card, true);
             }
         }
@@ -274,7 +270,8 @@ private:
             moves_.push_back(second);
         };
         if (column.size > 0 && column.size > column.down) {
-            int suit = foundationFor(next, column.top(), relaxed_);
+            // The top of `freed` is face up now; every other card is as it was.
+            int suit = foundationFor(next, faceUp_ | uint64_t{1} << column.top(), column.top(), relaxed_);
             if (suit >= 0)
                 pair(moveOf(MoveKind::ColumnToFoundation, freed, suit, 1));
         }
@@ -405,6 +402,7 @@ private:
     }
 
     const SolverState& s_;
+    uint64_t faceUp_;
     int drawCount_;
     uint32_t reachable_;
     bool relaxed_;
@@ -417,50 +415,6 @@ private:
 
 bool cancelled(const std::atomic<bool>* cancel) {
     return cancel != nullptr && cancel->load(std::memory_order_relaxed);
-}
-
-// Trades the runs of the twins whose run lies on the twin of higher code and begins with the
-// lower card, so that tables alike but for such trades (see the header) are written alike. One
-// trade changes only what lies on its own two twins, so each pair is settled once.
-bool tradeRunsInOrder(SolverState& s) {
-    bool traded = false;
-    for (bool again = true; again;) {
-        again = false;
-        // Where each face-up card with a card on it lies (only those entries are read).
-        std::array<int8_t, kCardCount> column;
-        std::array<uint8_t, kCardCount> height;
-        uint64_t covered = 0;
-        for (int c = 0; c < kColumnCount; ++c) {
-            for (int k = s.columns[c].down; k + 1 < s.columns[c].size; ++k) {
-                int card = s.columns[c].cards[k];
-                covered |= uint64_t{1} << card;
-                column[card] = static_cast<int8_t>(c);
-                height[card] = static_cast<uint8_t>(k);
-            }
-        }
-        // The lower card of each pair of twins both covered.
-        uint64_t pairs = covered & covered >> (kCardCount / 2) & ((uint64_t{1} << (kCardCount / 2)) - 1);
-        for (; pairs != 0 && !again; pairs &= pairs - 1) {
-            int low = std::countr_zero(pairs);
-            int high = twinOf(low);
-            SolverColumn& a = s.columns[column[low]];
-            SolverColumn& b = s.columns[column[high]];
-            if (a.cards[height[low] + 1] < b.cards[height[high] + 1])
-                continue;
-            std::array<uint8_t, 19> run{};
-            int aBase = height[low] + 1;
-            int bBase = height[high] + 1;
-            int aCount = a.size - aBase;
-            int bCount = b.size - bBase;
-            std::copy(a.cards.begin() + aBase, a.cards.begin() + a.size, run.begin());
-            std::copy(b.cards.begin() + bBase, b.cards.begin() + b.size, a.cards.begin() + aBase);
-            std::copy(run.begin(), run.begin() + aCount, b.cards.begin() + bBase);
-            a.size = static_cast<uint8_t>(aBase + bCount);
-            b.size = static_cast<uint8_t>(bBase + aCount);
-            traded = again = true;
-        }
-    }
-    return traded;
 }
 
 bool onlyRunsLeft(const SolverState& s) {
@@ -535,7 +489,7 @@ void SettledSearch::settle(SolverState& s) {
             if (column.size == 0)
                 continue;
             int top = column.top();
-            int suit = foundationFor(s, top, relaxed_);
+            int suit = foundationFor(s, keys_.faceUp, top, relaxed_);
             bool onFaceUp = column.size >= 2 && column.size - 2 >= column.down;
             if (suit >= 0 && (onFaceUp || isSafeToFoundation(s, top, relaxed_))) {
                 play(s, moveOf(MoveKind::ColumnToFoundation, c, suit, 1));
@@ -543,7 +497,7 @@ void SettledSearch::settle(SolverState& s) {
             }
         }
         if (!relaxed_ && !moved) {
-            if (std::optional<SolverMove> hop = hopOntoLowerTwin(s)) {
+            if (std::optional<SolverMove> hop = hopOntoLowerTwin(s, keys_.faceUp)) {
                 play(s, *hop);
                 moved = true;
             }
@@ -578,9 +532,7 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark, bool cov
     if (relaxed_) {
         key = relaxedStateKey(s, keys_, drawCount_);
     } else {
-        SolverState traded = s;
-        key = tradeRunsInOrder(traded) ? stateKey(traded, drawCount_, true)
-                                       : stateKey(s, keys_, drawCount_, true);
+        key = tradedStateKey(s, keys_, drawCount_);
     }
     TranspositionTable::Insert seen = table_.insert(key);
     if (seen == TranspositionTable::Insert::Full)
@@ -596,7 +548,7 @@ SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark, bool cov
     }
     steps_.clear();
     stepMoves_.clear();
-    StepWriter writer(s, drawCount_, relaxed_, steps_, stepMoves_, chainMoves_);
+    StepWriter writer(s, keys_.faceUp, drawCount_, relaxed_, steps_, stepMoves_, chainMoves_);
     writer.addMoves();
     writer.addBroughtDown();
     // Highest score first, ties in the order written. By insertion: the lists are short, and a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "solver/Cards.h"
 
@@ -228,6 +229,15 @@ void addOnTop(const SolverState& state, StateKeys& keys, int c, int card) {
     setColumn(keys, c, keys.column[c] + kKeyWords.faceUp[column.size - column.down][card]);
 }
 
+uint64_t topsOf(const SolverState& state) {
+    uint64_t tops = 0;
+    for (const SolverColumn& column : state.columns) {
+        if (column.size > 0)
+            tops |= bitOf(column.top());
+    }
+    return tops;
+}
+
 uint64_t talonWord(const SolverState& state, uint64_t talon, int drawCount, bool mergeResetCycle) {
     bool onCycle = state.pos % drawCount == 0 || state.pos == state.talonSize;
     uint64_t pos = drawCount == 1 || (mergeResetCycle && onCycle) ? 0 : state.pos;
@@ -299,6 +309,85 @@ uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle)
 
 uint64_t stateKey(const SolverState& state, const StateKeys& keys, int drawCount, bool mergeResetCycle) {
     return keys.columns ^ talonWord(state, keys.talon, drawCount, mergeResetCycle);
+}
+
+namespace {
+
+// The trades of a state's twins' runs. A trade swaps what lies on its two twins and nothing else,
+// so what lies on any other card, and with it whether another pair is in order, stays as it was:
+// the trades are all decided from the state as it is, and they can be made in any order.
+struct RunTrades {
+    std::array<uint8_t, kCardCount> above;  // what lies on each covered face-up card
+    std::array<int8_t, kCardCount> column;  // where it lies (only covered entries are read)
+    uint64_t covered = 0;
+    uint64_t lows = 0;  // the lower card of each pair of twins whose runs trade
+};
+
+RunTrades runTradesOf(const SolverState& s, uint64_t faceUp) {
+    RunTrades t;
+    t.covered = faceUp & ~topsOf(s);
+    uint64_t pairs = t.covered & t.covered >> (kCardCount / 2);
+    if (pairs == 0)
+        return t;
+    for (int c = 0; c < kColumnCount; ++c) {
+        const SolverColumn& column = s.columns[c];
+        for (int k = column.down; k + 1 < column.size; ++k) {
+            t.above[column.cards[k]] = column.cards[k + 1];
+            t.column[column.cards[k]] = static_cast<int8_t>(c);
+        }
+    }
+    for (; pairs != 0; pairs &= pairs - 1) {
+        int low = std::countr_zero(pairs);
+        if (t.above[low] > t.above[twinOf(low)])
+            t.lows |= bitOf(low);
+    }
+    return t;
+}
+
+// Each column holding a traded twin is laid again from its lowest face-up card, which stays.
+void makeRunTrades(SolverState& s, StateKeys& keys, RunTrades& t) {
+    uint32_t columns = 0;
+    for (uint64_t lows = t.lows; lows != 0; lows &= lows - 1) {
+        int low = std::countr_zero(lows);
+        int high = twinOf(low);
+        std::swap(t.above[low], t.above[high]);
+        columns |= 1u << t.column[low] | 1u << t.column[high];
+    }
+    for (; columns != 0; columns &= columns - 1) {
+        int c = std::countr_zero(columns);
+        SolverColumn& column = s.columns[c];
+        int k = column.down;
+        for (int card = column.cards[k]; (t.covered & bitOf(card)) != 0; card = t.above[card])
+            column.cards[++k] = t.above[card];
+        column.size = static_cast<uint8_t>(k + 1);
+        // The same cards stay face up: only the column's word changes.
+        refreshColumn(s, keys, c);
+    }
+}
+
+}  // namespace
+
+void tradeRunsInOrder(SolverState& state, StateKeys& keys) {
+    RunTrades t = runTradesOf(state, keys.faceUp);
+    makeRunTrades(state, keys, t);
+}
+
+uint64_t tradedStateKey(const SolverState& state, const StateKeys& keys, int drawCount) {
+    RunTrades t = runTradesOf(state, keys.faceUp);
+    if (t.lows == 0)
+        return stateKey(state, keys, drawCount, true);
+    SolverState traded = state;
+    StateKeys tradedKeys = keys;
+    makeRunTrades(traded, tradedKeys, t);
+    return stateKey(traded, tradedKeys, drawCount, true);
+}
+
+std::optional<SolverMove> hopOntoLowerTwin(const SolverState& state, uint64_t faceUp) {
+    // Only a covered card of the second half can lie on a twin of lower code.
+    uint64_t tops = topsOf(state);
+    if (((faceUp & ~tops) >> (kCardCount / 2) & tops) == 0)
+        return std::nullopt;
+    return hopOntoLowerTwin(state);
 }
 
 std::optional<SolverMove> hopOntoLowerTwin(const SolverState& state) {

@@ -43,6 +43,7 @@ struct SolverMove {
     uint8_t from = 0;
     uint8_t to = 0;
     uint8_t count = 1;
+    bool operator==(const SolverMove&) const = default;
 };
 
 SolverState initialState(const Deal& deal);
@@ -69,8 +70,21 @@ uint32_t reachableTalon(const SolverState& state, int drawCount);
 
 bool isWon(const SolverState& state);
 
+// The same-colour card of the same rank.
+inline int twinOf(int card) {
+    return card < kCardCount / 2 ? card + kCardCount / 2 : card - kCardCount / 2;
+}
+
 // The suit of the twin's foundation when it takes `card` in the relaxed game, or -1.
 int twinFoundationFor(const SolverState& state, int card);
+// The same with `faceUp` the state's mask of face-up cards (`StateKeys::faceUp`), with no scan.
+inline int twinFoundationFor(const SolverState& state, uint64_t faceUp, int card) {
+    int twin = twinOf(card);
+    if (!fitsFoundationOf(twin, state.foundation[suitOf(twin)]))
+        return -1;
+    uint64_t both = uint64_t{1} << card | uint64_t{1} << twin;
+    return (faceUp & both) == both ? suitOf(twin) : -1;
+}
 
 // The suit of the foundation that takes `card` now, or -1. `relaxed`: the twin's foundation as
 // well, when both twins are face up in the columns. Inline, since the searches ask it for nearly
@@ -79,6 +93,11 @@ inline int foundationFor(const SolverState& state, int card, bool relaxed) {
     if (fitsFoundationOf(card, state.foundation[suitOf(card)]))
         return suitOf(card);
     return relaxed ? twinFoundationFor(state, card) : -1;
+}
+inline int foundationFor(const SolverState& state, uint64_t faceUp, int card, bool relaxed) {
+    if (fitsFoundationOf(card, state.foundation[suitOf(card)]))
+        return suitOf(card);
+    return relaxed ? twinFoundationFor(state, faceUp, card) : -1;
 }
 
 // True when nothing of lower rank left outside the foundations could need `card` to rest on, so
@@ -91,15 +110,18 @@ bool restsOnFoundation(const SolverState& state, int card);
 uint64_t stateKey(const SolverState& state, int drawCount, bool mergeResetCycle);
 uint64_t stateKey(const SolverState& state, const StateKeys& keys, int drawCount, bool mergeResetCycle);
 
+// Trades the runs of face-up twins, both covered, whose run lies on the twin of higher code and
+// begins with the lower card, so that tables alike but for such trades (see `SettledSearch`) are
+// written alike; `keys` kept true.
+void tradeRunsInOrder(SolverState& state, StateKeys& keys);
+// Key of a state of the settled complete search: `stateKey` merging the reset cycle, of the state
+// with its runs traded into that order (a copy is made only when some twins are both covered).
+uint64_t tradedStateKey(const SolverState& state, const StateKeys& keys, int drawCount);
+
 // The relaxed game, which only ever proves losses: when both cards of a colour and rank are face
 // up in the columns, either may be taken for the other. Every game maps onto a relaxed one move
 // by move, so when the relaxed game cannot be won neither can the game. Its only new move is
 // playing such a card to its twin's foundation, which first trades the two cards' places.
-
-// The same-colour card of the same rank.
-inline int twinOf(int card) {
-    return card < kCardCount / 2 ? card + kCardCount / 2 : card - kCardCount / 2;
-}
 
 // A card that can go to its own foundation and that no later move could want in a column; in
 // the relaxed game (`relaxed`) only when its twin rests on its own foundation too: a card whose
@@ -116,6 +138,8 @@ inline bool isSafeToFoundation(const SolverState& state, int card, bool relaxed)
 // twin: the two twins' runs trade places, which leaves the table as winnable. The first such
 // run, columns and depths in order; nothing when there is none.
 std::optional<SolverMove> hopOntoLowerTwin(const SolverState& state);
+// The same with `faceUp` the state's mask of face-up cards, which rules most states out at once.
+std::optional<SolverMove> hopOntoLowerTwin(const SolverState& state, uint64_t faceUp);
 
 // Trades the places of `card` and its twin, both face up in the columns.
 void playAsTwin(SolverState& state, int card);

@@ -120,13 +120,43 @@ std::vector<SolverMove> movesOf(const SolverState& s) {
     return moves;
 }
 
+// What lies on each face-up card of the columns (-1: nothing).
+std::array<int, kCardCount> aboveOf(const SolverState& s) {
+    std::array<int, kCardCount> above;
+    above.fill(-1);
+    for (const SolverColumn& column : s.columns) {
+        for (int k = column.down; k + 1 < column.size; ++k)
+            above[column.cards[k]] = column.cards[k + 1];
+    }
+    return above;
+}
+
+// The runs on two twins both covered trade into one order, the lower card on the lower twin,
+// and nothing else moves: what lies on every other card stays.
+bool tradedInOrder(const SolverState& before, const SolverState& after) {
+    std::array<int, kCardCount> was = aboveOf(before);
+    std::array<int, kCardCount> is = aboveOf(after);
+    for (int low = 0; low < kCardCount / 2; ++low) {
+        int high = twinOf(low);
+        bool pair = was[low] >= 0 && was[high] >= 0;
+        std::array<int, 2> expected = {was[low], was[high]};
+        if (pair && was[low] > was[high])
+            std::swap(expected[0], expected[1]);
+        if (is[low] != expected[0] || is[high] != expected[1])
+            return false;
+    }
+    return true;
+}
+
 // The searches keep the key's parts up move by move instead of working them out for each state,
 // and go back to a state's parts when they try its next move. Random walks through many deals,
-// with twin trades and steps back, compare the kept parts with the parts worked out anew.
+// with twin trades, traded runs and steps back, compare the kept parts with the parts worked out
+// anew.
 TEST(StateKey, KeptUpMoveByMoveItMatchesTheKeyWorkedOutAnew) {
     Random random(5);
     std::array<int, 5> played{};
     int trades = 0;
+    int runTrades = 0;
     int backs = 0;
     for (int d = 0; d < 60; ++d) {
         struct Keyed {
@@ -164,12 +194,25 @@ TEST(StateKey, KeptUpMoveByMoveItMatchesTheKeyWorkedOutAnew) {
             ++played[static_cast<int>(move.kind)];
             ASSERT_EQ(next.keys, keysOf(next.state)) << what << ", deal " << d << ", step " << step;
             ASSERT_EQ(relaxedStateKey(next.state, next.keys, 3), relaxedStateKey(next.state, 3));
+            // The settled complete search's key trades twins' runs on a copy with its keys.
+            Keyed traded = next;
+            tradeRunsInOrder(traded.state, traded.keys);
+            ASSERT_TRUE(tradedInOrder(next.state, traded.state)) << "deal " << d << ", step " << step;
+            ASSERT_EQ(traded.keys, keysOf(traded.state)) << "runs traded, deal " << d << ", step " << step;
+            ASSERT_EQ(tradedStateKey(next.state, next.keys, 3), stateKey(traded.state, 3, true));
+            runTrades += traded.keys != next.keys;
+            // What the searches ask with the face-up mask instead of a scan.
+            ASSERT_EQ(hopOntoLowerTwin(next.state, next.keys.faceUp), hopOntoLowerTwin(next.state));
+            for (int card = 0; card < kCardCount; ++card)
+                ASSERT_EQ(twinFoundationFor(next.state, next.keys.faceUp, card),
+                          twinFoundationFor(next.state, card));
             line.push_back(next);
         }
     }
     for (int kind = 0; kind < 5; ++kind)
         EXPECT_GT(played[kind], 0) << "move kind " << kind << " never played";
     EXPECT_GT(trades, 0);
+    EXPECT_GT(runTrades, 0);
     EXPECT_GT(backs, 0);
 }
 
