@@ -35,8 +35,11 @@ void DataSolitaireRule::Hint() {
             return;
         }
     }
-    engine::Node* parent = deckSlot->parentTrans ? deckSlot->parentTrans : tableTrans;
-    table::UIHintBox box = table::UIHintBox::Create(parent, table::Layout::kHintBoxHeight);
+    // The box frames the stock as it frames a card: at the stock's place, at the cards' scale.
+    table::UIHintBox box = table::UIHintBox::Create(tableTrans, table::Layout::kHintBoxHeight);
+    const float scale = host_->GetLayoutScale().CardScale();
+    box.node()->SetPosition(deckSlot->GetPosition() + engine::Vec2{0, table::Layout::kHintBoxRaise * scale});
+    box.node()->SetScale({scale, scale});
     KeepHintNode(*box.node());
     box.Delete(table::Durations::kStockHint, [this] { host_->SetCanHint(true); });
 }

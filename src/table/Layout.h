@@ -35,8 +35,10 @@ constexpr float kShakeNarrow = 5;
 // A dragged card is over a pile when it comes this close to the pile's top card.
 constexpr float kOverlapHeight = 110;
 constexpr float kOverlapWidth = 60;
-// The hint box around one card, and how far above the card's centre it is placed.
-constexpr float kHintBoxHeight = 168;
+// The hint box around one card (its height and a margin for the glow), and how far above the
+// card's centre the box is placed; its light stands on the bottom of the card it is put on, so a
+// taller light covers the cards above it too.
+constexpr float kHintBoxHeight = 140;
 constexpr float kHintBoxRaise = 130;
 
 }  // namespace table::Layout

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "rules/TableFixture.h"
 
@@ -21,7 +23,7 @@ protected:
         return ghosts;
     }
     engine::Node* StockHintBox() const {
-        engine::Node* box = rule.deckSlot->parentTrans->Find("UIHintBox(Clone)");
+        engine::Node* box = tableNode->Find("UIHintBox(Clone)");
         return box && !box->IsDestroyed() ? box : nullptr;
     }
 };
@@ -65,15 +67,48 @@ TEST_F(HelpsTest, TheHintShowsTheFirstUsefulMoveWithAGhost) {
     }
 }
 
-TEST_F(HelpsTest, TheBoxOfAHintedRunCoversTheRun) {
-    Lay("c1: -4d 9h 8s 7h\nc2: Ts");
-    rule.Hint();
-    app.RunFor(0.1);
-    const auto ghosts = Ghosts();
-    ASSERT_EQ(ghosts.size(), 3u);
-    engine::Node* light = ghosts[2]->node()->FindDeep("mLight");
-    ASSERT_NE(light, nullptr);
-    EXPECT_FLOAT_EQ(light->sizeDelta().y, 52 * 2 / 1.06f + 168);
+// The node's rect in the units of the table's root: the lowest and the highest corner.
+std::pair<engine::Vec2, engine::Vec2> Span(const engine::Node& node) {
+    const engine::Rect r = node.LocalRect();
+    const engine::Affine m = node.LocalToRoot();
+    const engine::Vec2 a = m.Apply({r.x, r.y});
+    const engine::Vec2 b = m.Apply({r.x + r.w, r.y + r.h});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+TEST_F(HelpsTest, TheHintBoxFramesTheCardsItShows) {
+    const char* tables[] = {"c1: -4d 9h 8s 7h\nc2: Ts", "c1: 9s\nc2: -4d Ah", "waste: 8h\nc1: 9s",
+                            "stock: 2d\nc1: 9s"};
+    for (const char* t : tables) {
+        SCOPED_TRACE(t);
+        Lay(t);
+        rule.Hint();
+        app.RunFor(0.55);
+        std::vector<table::UICard*> ghosts = Ghosts();
+        engine::Node* light = nullptr;
+        if (ghosts.empty()) {
+            ghosts = {rule.deckSlot->Peek()};
+            light = StockHintBox()->FindDeep("mLight");
+        } else {
+            light = ghosts.back()->node()->FindDeep("mLight");
+        }
+        ASSERT_NE(light, nullptr);
+        auto [cardsLow, cardsHigh] = Span(*ghosts.front()->node());
+        for (const table::UICard* ghost : ghosts) {
+            const auto [low, high] = Span(*ghost->node());
+            cardsLow = {std::min(cardsLow.x, low.x), std::min(cardsLow.y, low.y)};
+            cardsHigh = {std::max(cardsHigh.x, high.x), std::max(cardsHigh.y, high.y)};
+        }
+        const auto [low, high] = Span(*light);
+        EXPECT_LT(low.x, cardsLow.x);
+        EXPECT_LT(low.y, cardsLow.y);
+        EXPECT_GT(high.x, cardsHigh.x);
+        EXPECT_GT(high.y, cardsHigh.y);
+        // A frame around the cards, not around the table below them.
+        EXPECT_LT(cardsLow.y - low.y, 12);
+        EXPECT_LT(high.y - cardsHigh.y, 12);
+        app.RunFor(0.6);
+    }
 }
 
 TEST_F(HelpsTest, WithNothingToShowTheHintPointsAtTheStock) {
