@@ -1,6 +1,7 @@
 #include "solver/SettledSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "solver/Cards.h"
@@ -71,6 +72,7 @@ public:
                std::vector<SolverMove>& moves, std::vector<SolverMove>& chainMoves)
         : s_(s),
           faceUp_(faceUp),
+          taking_(columnsTaking(s)),
           drawCount_(drawCount),
           reachable_(reachableTalon(s, drawCount)),
           relaxed_(relaxed),
@@ -121,10 +123,9 @@ public:
                 if (relaxed_)
                     alone |= (count == 1 && isUp(s_, twinOf(card))) ||
                              (base > 0 && isUp(s_, twinOf(column.cards[base - 1])));
-                for (int to = 0; to < kColumnCount; ++to) {
-                    if (to != c && s_.columns[to].size > 0 && stacksOn(card, s_.columns[to].top()))
-                        addPaired(moveOf(MoveKind::ColumnToColumn, c, to, count), c, alone, kRunScore);
-                }
+                for (uint32_t to = taking_[card] & ~(1u << c); to != 0; to &= to - 1)
+                    addPaired(moveOf(MoveKind::ColumnToColumn, c, std::countr_zero(to), count), c, alone,
+                              kRunScore);
             }
         }
         int empty = firstEmptyColumn(s_);
@@ -202,10 +203,9 @@ private:
     // the first empty one, and only when `toEmpty` (a whole column moved to an empty one changes
     // nothing).
     void addColumnTargets(MoveKind kind, int from, int skip, int card, int count, bool toEmpty, int score) {
-        for (int c = 0; c < kColumnCount; ++c) {
-            const SolverColumn& target = s_.columns[c];
-            if (c != skip && target.size > 0 && stacksOn(card, target.top()))
-                addSingle(moveOf(kind, from, c, count), score);
+        for (uint32_t to = taking_[card]; to != 0; to &= to - 1) {
+            if (std::countr_zero(to) != skip)
+                addSingle(moveOf(kind, from, std::countr_zero(to), count), score);
         }
         if (toEmpty && opensColumn(card)) {
             int empty = firstEmptyColumn(s_);
@@ -235,12 +235,10 @@ private:
         if (!fitsFoundationOf(twin, s_.foundation[suitOf(twin)]))
             return;
         bool turns = base - 1 == column.down && column.down > 0;
-        for (int to = 0; to < kColumnCount; ++to) {
-            if (to == c || s_.columns[to].size == 0 || !stacksOn(column.cards[base], s_.columns[to].top()))
-                continue;
+        for (uint32_t to = taking_[column.cards[base]] & ~(1u << c); to != 0; to &= to - 1) {
             out_.push_back({static_cast<uint32_t>(moves_.size()), 2,
                             turns ? kTurnScore + column.down : kFoundationScore});
-            moves_.push_back(moveOf(MoveKind::ColumnToColumn, c, to, column.size - base));
+            moves_.push_back(moveOf(MoveKind::ColumnToColumn, c, std::countr_zero(to), column.size - base));
             moves_.push_back(moveOf(MoveKind::ColumnToFoundation, c, suitOf(twin), 1));
         }
     }
@@ -403,6 +401,7 @@ private:
 
     const SolverState& s_;
     uint64_t faceUp_;
+    ColumnsTaking taking_;
     int drawCount_;
     uint32_t reachable_;
     bool relaxed_;

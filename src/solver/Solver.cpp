@@ -107,35 +107,6 @@ private:
     bool overflowed_ = false;
 };
 
-// For each card, a bit for each column whose top it may lie on: worked out once a state, since
-// nearly every move asks it.
-using ColumnsTaking = std::array<uint8_t, kCardCount>;
-
-// The cards that may lie on each card, a bit each.
-constexpr std::array<uint64_t, kCardCount> cardsOnto() {
-    std::array<uint64_t, kCardCount> onto{};
-    for (int top = 0; top < kCardCount; ++top) {
-        for (int card = 0; card < kCardCount; ++card) {
-            if (stacksOn(card, top))
-                onto[top] |= uint64_t{1} << card;
-        }
-    }
-    return onto;
-}
-
-constexpr std::array<uint64_t, kCardCount> kCardsOnto = cardsOnto();
-
-ColumnsTaking columnsTaking(const SolverState& s) {
-    ColumnsTaking taking{};
-    for (int c = 0; c < kColumnCount; ++c) {
-        if (s.columns[c].size == 0)
-            continue;
-        for (uint64_t cards = kCardsOnto[s.columns[c].top()]; cards != 0; cards &= cards - 1)
-            taking[std::countr_zero(cards)] |= static_cast<uint8_t>(1u << c);
-    }
-    return taking;
-}
-
 int firstEmptyColumn(const SolverState& s) {
     for (int c = 0; c < kColumnCount; ++c) {
         if (s.columns[c].size == 0)

@@ -65,6 +65,11 @@ StateKeys keysOf(const SolverState& state);
 // `applyMove` and `playAsTwin` with `keys`, the keys of `state`, kept true.
 void applyMove(SolverState& state, StateKeys& keys, const SolverMove& move);
 
+// For each card, a bit for each column whose top it may lie on: worked out once a state, since
+// nearly every move asks it.
+using ColumnsTaking = std::array<uint8_t, kCardCount>;
+ColumnsTaking columnsTaking(const SolverState& s);
+
 // Bit i is set when talon card i can be brought to the waste top by drawing (and resetting).
 uint32_t reachableTalon(const SolverState& state, int drawCount);
 
