@@ -433,7 +433,8 @@ Progress SettledSearch::resume(const SolverState& root, uint64_t nodeBudget, Clo
     if (!started_) {
         started_ = true;
         keys_ = keysOf(root);
-        if (enter(root, 0, true) == Entered::Won)
+        SolverState s = root;
+        if (enter(s, 0, true) == Entered::Won)
             return Progress::Won;
     }
     while (!frames_.empty() && !failed_) {
@@ -513,7 +514,7 @@ void SettledSearch::settle(SolverState& s) {
     }
 }
 
-SettledSearch::Entered SettledSearch::enter(SolverState s, size_t mark, bool covers) {
+SettledSearch::Entered SettledSearch::enter(SolverState& s, size_t mark, bool covers) {
     ++nodes_;
     settle(s);
     if (onlyRunsLeft(s)) {

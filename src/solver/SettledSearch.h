@@ -86,8 +86,8 @@ private:
 
     void play(SolverState& s, const SolverMove& move);
     void settle(SolverState& s);
-    // `covers`: the step into `s` laid cards on a column.
-    Entered enter(SolverState s, size_t mark, bool covers);
+    // `covers`: the step into `s` laid cards on a column. Settles `s` in place.
+    Entered enter(SolverState& s, size_t mark, bool covers);
 
     int drawCount_;
     bool relaxed_;
