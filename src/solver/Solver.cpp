@@ -27,10 +27,11 @@ using Clock = std::chrono::steady_clock;
 constexpr uint64_t kFirstRestartNodes = 20'000;
 // Rounds in which every search gets one slice of nodes.
 constexpr uint64_t kEvenRounds = 4;
-// A deal whose searches for wins never got below this many cards face down or in the stock in
-// the first round looks lost. Of the deals still open after 120,000 nodes (500 of each of two
-// seeds, both draw modes), 14 of the 106 so stuck were won and 62 lost, of the 108 others 54 won
-// and 5 lost: the focused searches of a won deal mostly get through its face-down cards early.
+// A deal whose focused searches never got below this many cards face down or in the stock in
+// their turns of the first round looks lost. Of the deals still open after 120,000 nodes (500 of
+// each of two seeds, both draw modes; the complete-settled search counted too), 14 of the 106 so
+// stuck were won and 62 lost, of the 108 others 54 won and 5 lost: the focused searches of a won
+// deal mostly get through its face-down cards early.
 constexpr int kLooksLostCardsLeft = 13;
 
 // Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
@@ -579,6 +580,8 @@ struct Turn {
     uint64_t lostSlices = 1;
     uint64_t firstLostSlices = 0;  // in the first round after the probe instead, when not 0
     uint64_t probeSlices = 1;
+    // In the probe's turns after the look (see `lookTurn`), when the deal looks lost.
+    uint64_t probeLostSlices = 1;
     bool leadsWhenLost = false;            // takes its turn before the others once the deal looks lost
     uint64_t leadsFromRound = UINT64_MAX;  // and for every deal from this round on
     uint64_t rounds = UINT64_MAX;          // how many rounds it takes part in
@@ -612,16 +615,28 @@ BeamSearch::StepsOf beamStepsOf(int drawCount, SearchKind kind) {
     };
 }
 
-// The first round is a probe, one slice each; what it found shares out the rounds after it.
+// The first round is a probe, one slice each; what it found shares out the rest of it and the
+// rounds after it.
 uint64_t slicesOf(const Turn& turn, uint64_t round, bool looksLost) {
     if (round == 0)
-        return turn.probeSlices;
+        return looksLost ? turn.probeLostSlices : turn.probeSlices;
     if (looksLost)
         return round == 1 && turn.firstLostSlices > 0 ? turn.firstLostSlices : turn.lostSlices;
     return round < kEvenRounds ? 1 : turn.laterSlices;
 }
 
-// Whether the searches for wins got no further than `kLooksLostCardsLeft`.
+// The turn of the probe before which the deal is looked at: the one after the last focused
+// search whose progress the look reads.
+size_t lookTurn(const std::vector<Turn>& turns) {
+    size_t last = 0;
+    for (size_t t = 0; t < turns.size(); ++t) {
+        if (turns[t].kind == SearchKind::Focused && !turns[t].settledSearch && !turns[t].beam)
+            last = t;
+    }
+    return last + 1;
+}
+
+// Whether the searches for wins that have run got no further than `kLooksLostCardsLeft`.
 bool seemsLost(const std::vector<Turn>& turns) {
     int fewest = kCardCount;
     for (const Turn& turn : turns) {
@@ -741,12 +756,14 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // The searches take turns, each round with twice the nodes of the one before, so a deal costs
     // a few times what the search best suited to it needs; most deals are won in the first round.
     // That round is a probe, one slice each (two for the complete game drawing three): when the
-    // searches for wins got stuck in it with many cards still face down or in the stock
-    // (`kLooksLostCardsLeft`), the deal looks lost and the searches that prove losses get eight
-    // slices a round from then on (the relaxed game drawing three four; in the round after the
-    // probe both only three drawing three, two drawing one, so that the wins found early in that
-    // round come not much later), the beam search two (half a slice each), the focused restarts of
-    // the first rounds none, and the complete game takes its turn first.
+    // focused searches got stuck in their turns of it with many cards still face down or in the
+    // stock (`kLooksLostCardsLeft`), the deal looks lost. Then the complete game takes the rest of
+    // the probe, eight slices (nearly all its losses are proved by it), and the searches that
+    // prove losses get eight slices a round from then on (the relaxed game drawing three four; in
+    // the round after the probe the complete game only one drawing three, two drawing one, and
+    // the relaxed game three and two, so that the wins the short restarts find early in that
+    // round come not much later), the beam search two (half a slice each), the focused restarts
+    // of the first rounds none, and the complete game takes its turn first.
     // - Focused restarts without settling, for the first rounds only: they find the wins the deal
     //   files were made with, which settled searches sometimes miss.
     // - Short focused restarts without settling, for the first rounds only, many in a round (see
@@ -763,13 +780,12 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     //   move set lacks.
     // - The complete game, settled so that it still proves losses (SettledSearch): with its twin
     //   steps and the dead-end check in every state it proves most losses in fewer nodes than the
-    //   relaxed game, so it leads the rounds of a deal that looks lost, and those of every deal
-    //   after the probe drawing three (where it proves more losses than the relaxed game), from
-    //   the third round drawing one.
+    //   relaxed game, so it leads the rounds of a deal that looks lost (from the look in the
+    //   probe on), and those of every deal after the probe drawing three (where it proves more losses than
+    //   the relaxed game), from the third round drawing one.
     // With the others' tables and the doubling of the largest, a deal holds at most about 13/16 of
     // `maxTableSlots` (the beam's line records as much as its table).
     const size_t slots = limits.maxTableSlots;
-    const uint64_t firstLostSlices = drawCount == 3 ? 3u : 2u;
     std::vector<Turn> turns = {
         {.name = "focused",
          .kind = SearchKind::Focused,
@@ -797,16 +813,22 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .provesLoss = true,
          .laterSlices = 4,
          .lostSlices = drawCount == 3 ? 4u : 8u,
-         .firstLostSlices = firstLostSlices,
+         .firstLostSlices = drawCount == 3 ? 3u : 2u,
+         .probeLostSlices = 0,
          .tableSlots = slots / 4,
          .settledSearch = true,
          .relaxedGame = true},
-        {.name = "complete-settled", .kind = SearchKind::Complete, .settles = true, .tableSlots = slots / 8},
+        {.name = "complete-settled",
+         .kind = SearchKind::Complete,
+         .settles = true,
+         .probeLostSlices = 0,
+         .tableSlots = slots / 8},
         {.name = "complete",
          .provesLoss = true,
          .lostSlices = 8,
-         .firstLostSlices = firstLostSlices,
+         .firstLostSlices = drawCount == 3 ? 1u : 2u,
          .probeSlices = drawCount == 3 ? 2u : 1u,
+         .probeLostSlices = 8,
          .leadsWhenLost = true,
          .leadsFromRound = drawCount == 3 ? 1u : 2u,
          .tableSlots = slots / 8,
@@ -816,6 +838,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     bool decided = false;
     bool droppedOut = false;
     bool looksLost = false;
+    const size_t look = lookTurn(turns);
     for (uint64_t slice = kFirstRestartNodes, round = 0; !decided; slice *= 2, ++round) {
         if (spent >= limits.maxNodes || Clock::now() > deadline || cancelled(limits.cancel))
             break;
@@ -828,6 +851,13 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
             });
         }
         for (size_t k = 0; k < order.size() && !decided && spent < limits.maxNodes; ++k) {
+            if (round == 0 && k == look) {
+                looksLost = seemsLost(turns);
+                if (looksLost) {
+                    std::stable_partition(order.begin() + static_cast<std::ptrdiff_t>(k), order.end(),
+                                          [&turns](size_t t) { return turns[t].leadsWhenLost; });
+                }
+            }
             Turn& turn = turns[order[k]];
             if (!turn.on)
                 continue;
@@ -878,8 +908,6 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
                     other.on = other.on && (other.settledSearch || other.kind != SearchKind::Focused);
             }
         }
-        if (round == 0 && !decided)
-            looksLost = seemsLost(turns);
         if (!anyOn) {
             droppedOut = true;
             break;
