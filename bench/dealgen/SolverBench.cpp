@@ -1,5 +1,5 @@
-// Solving time over a fixed set of random deals, per draw mode: the whole solver, and the search
-// that takes most nodes alone.
+// Solving time over a fixed set of random deals, per draw mode: the whole solver, and the two
+// settled searches that prove losses alone.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -49,6 +49,22 @@ void BM_SettledRelaxedGame(benchmark::State& state) {
     state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SettledRelaxedGame)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The settled complete search alone, which proves most slow losses drawing three: its twins'
+// trades in the key and its steps bringing cards down cost more a node than the relaxed game's.
+void BM_SettledCompleteSearch(benchmark::State& state) {
+    static const std::vector<Deal> deals = benchDeals();
+    int draw = static_cast<int>(state.range(0));
+    SolveLimits limits;
+    limits.maxNodes = 100'000;
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        for (const Deal& deal : deals)
+            nodes += solveSettled(deal, draw, limits, false).nodes;
+    }
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SettledCompleteSearch)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace solver
