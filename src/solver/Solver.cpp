@@ -433,7 +433,7 @@ private:
                 return true;
             }
         }
-        if (std::optional<SolverMove> hop = hopOntoLowerTwin(s)) {
+        if (std::optional<SolverMove> hop = hopOntoLowerTwin(s, keys_.faceUp)) {
             play(s, *hop);
             return true;
         }
