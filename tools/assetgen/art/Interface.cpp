@@ -521,15 +521,13 @@ void WriteSlots(const std::filesystem::path& ui) {
         cairo_stroke(cr);
     };
     Save(ui, "slot_empty", 176, 248, [frame](cairo_t* cr, int, int) { frame(cr); });
-    for (Suit suit : {Suit::Spade, Suit::Heart, Suit::Club, Suit::Diamond}) {
-        Save(ui, std::string("slot_foundation_") + SuitWord(suit), 176, 248,
-             [frame, suit](cairo_t* cr, int, int) {
-                 frame(cr);
-                 SuitPath(cr, suit, 88, 124, 84);
-                 SetColor(cr, {1, 1, 1, 0.22});
-                 cairo_fill(cr);
-             });
-    }
+    // A foundation takes any ace first, so its empty place shows an ace, not a suit.
+    Save(ui, "slot_foundation", 176, 248, [frame](cairo_t* cr, int, int) {
+        frame(cr);
+        SelectFont(cr, Font::Sans, 104);
+        SetColor(cr, {1, 1, 1, 0.22});
+        CentredText(cr, "A", 88, 124);
+    });
     // The empty stock's turn-over arrow, over its plain frame.
     Save(ui, "slot_reset", 176, 248, [](cairo_t* cr, int, int) {
         SetColor(cr, {1, 1, 1, 0.5});
