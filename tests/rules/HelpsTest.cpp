@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 #include "rules/TableFixture.h"
 
@@ -67,15 +66,6 @@ TEST_F(HelpsTest, TheHintShowsTheFirstUsefulMoveWithAGhost) {
     }
 }
 
-// The node's rect in the units of the table's root: the lowest and the highest corner.
-std::pair<engine::Vec2, engine::Vec2> Span(const engine::Node& node) {
-    const engine::Rect r = node.LocalRect();
-    const engine::Affine m = node.LocalToRoot();
-    const engine::Vec2 a = m.Apply({r.x, r.y});
-    const engine::Vec2 b = m.Apply({r.x + r.w, r.y + r.h});
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
-
 TEST_F(HelpsTest, TheHintBoxFramesTheCardsItShows) {
     const char* tables[] = {"c1: -4d 9h 8s 7h\nc2: Ts", "c1: 9s\nc2: -4d Ah", "waste: 8h\nc1: 9s",
                             "stock: 2d\nc1: 9s"};
@@ -93,13 +83,13 @@ TEST_F(HelpsTest, TheHintBoxFramesTheCardsItShows) {
             light = ghosts.back()->node()->FindDeep("mLight");
         }
         ASSERT_NE(light, nullptr);
-        auto [cardsLow, cardsHigh] = Span(*ghosts.front()->node());
+        auto [cardsLow, cardsHigh] = RootSpan(*ghosts.front()->node());
         for (const table::UICard* ghost : ghosts) {
-            const auto [low, high] = Span(*ghost->node());
+            const auto [low, high] = RootSpan(*ghost->node());
             cardsLow = {std::min(cardsLow.x, low.x), std::min(cardsLow.y, low.y)};
             cardsHigh = {std::max(cardsHigh.x, high.x), std::max(cardsHigh.y, high.y)};
         }
-        const auto [low, high] = Span(*light);
+        const auto [low, high] = RootSpan(*light);
         EXPECT_LT(low.x, cardsLow.x);
         EXPECT_LT(low.y, cardsLow.y);
         EXPECT_GT(high.x, cardsHigh.x);

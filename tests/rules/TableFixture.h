@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
@@ -41,6 +43,14 @@ protected:
         const auto suit = suits.find(name[1]);
         EXPECT_TRUE(name.size() == 2 && rank != std::string::npos && suit != std::string::npos) << name;
         return rules::CardCode(static_cast<int>(suit) + 1, static_cast<int>(rank) + 1);
+    }
+    // A node's rect in the units of its tree's root: the lowest and the highest corner.
+    static std::pair<engine::Vec2, engine::Vec2> RootSpan(const engine::Node& node) {
+        const engine::Rect r = node.LocalRect();
+        const engine::Affine m = node.LocalToRoot();
+        const engine::Vec2 a = m.Apply({r.x, r.y});
+        const engine::Vec2 b = m.Apply({r.x + r.w, r.y + r.h});
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     }
     static std::string Name(const table::UICard& card) {
         return std::string(1, "A23456789TJQK"[card.rank - 1]) + "shcd"[card.suit - 1];

@@ -116,6 +116,33 @@ TEST_F(CardViewTest, CourtCardsUseTheirOwnPicturesWhenTheLayoutHasThem) {
     EXPECT_TRUE(log.Contains("SetSuitObject unknown suit: 7"));
 }
 
+// A card covered by the next one of its column shows its index only: no sliver of its picture
+// peeks out above the card that lies on it.
+TEST_F(CardViewTest, AFannedColumnShowsNoStripOfACoveredPicture) {
+    for (const int front : {1, 2, 3}) {
+        SCOPED_TRACE(front);
+        settings::DataSetting::Instance()->SetThemeCardFront(front);
+        Lay("c1: Ks 9h Qd 5c");
+        const char* column[] = {"Ks", "9h", "Qd", "5c"};
+        for (int i = 0; i + 1 < 4; ++i) {
+            table::UICard& covered = Card(column[i]);
+            covered.SetSkinFront();
+            Card(column[i + 1]).SetSkinFront();
+            const float coverTop = RootSpan(*Card(column[i + 1]).node()).second.y;
+            for (const auto& suitObject : covered.cardFront->children()) {
+                if (!suitObject->activeSelf()) {
+                    continue;
+                }
+                for (const char* part : {"Figure", "Suit_Big"}) {
+                    if (const engine::Node* picture = suitObject->Find(part)) {
+                        EXPECT_LE(RootSpan(*picture).second.y, coverTop) << column[i] << " " << part;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CardViewTest, ADragFollowsTheFingerInLayoutUnits) {
     Lay("c1: 9h\nc2: 5s");
     table::UICard& card = Card("9h");

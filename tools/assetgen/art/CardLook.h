@@ -21,11 +21,13 @@ struct Box {
     double h = 0;
 };
 
-// Where the parts of a face sit. Everything a fanned column must show lies in the top 46 units.
+// Where the parts of a face sit. Everything a fanned column must show lies in the top 46 units;
+// the pictures start lower than the 49 units that the next card of a column leaves in sight, so
+// no strip of them peeks out above it.
 constexpr Box kRankBox{-18, 41, 46, 36};
 constexpr Box kCornerSuitBox{23, 41, 30, 30};
 constexpr Box kBigSuitBox{0, -20, 58, 58};
-constexpr Box kCourtBox{0, -20, 80, 78};
+constexpr Box kCourtBox{0, -23, 76, 68};
 
 // The three face styles: their look and the colours of the four suits.
 struct FaceStyle {
