@@ -1,11 +1,14 @@
-// Solving time over a fixed set of random deals, per draw mode: the whole solver, and the two
-// settled searches that prove losses alone.
+// Solving time over a fixed set of random deals, per draw mode: the whole solver, the two
+// settled searches that prove losses alone, and the dead-end check the settled searches ask.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "solver/DeadEnd.h"
+#include "solver/GameTable.h"
 #include "solver/Random.h"
 #include "solver/Solver.h"
+#include "solver/SolverState.h"
 
 namespace solver {
 namespace {
@@ -65,6 +68,37 @@ void BM_SettledCompleteSearch(benchmark::State& state) {
     state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SettledCompleteSearch)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Every table along the winning lines of the deals: the tables the searches ask about are mostly
+// alive, as these are.
+std::vector<SolverState> tablesAlongWins(int draw) {
+    std::vector<SolverState> tables;
+    SolveLimits limits;
+    limits.maxNodes = 200'000;
+    for (const Deal& deal : benchDeals()) {
+        SolveResult result = solve(deal, draw, limits);
+        GameTable table(deal, draw);
+        for (const GameMove& move : result.moves) {
+            tables.push_back(stateOf(table.position()));
+            table.apply(move);
+        }
+    }
+    return tables;
+}
+
+void BM_DeadEndCheck(benchmark::State& state) {
+    int draw = static_cast<int>(state.range(0));
+    const std::vector<SolverState> tables = tablesAlongWins(draw);
+    size_t dead = 0;
+    for (auto _ : state) {
+        for (const SolverState& table : tables)
+            dead += cannotBeWon(table, draw);
+    }
+    benchmark::DoNotOptimize(dead);
+    state.counters["checks/s"] = benchmark::Counter(static_cast<double>(tables.size() * state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DeadEndCheck)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace solver

@@ -10,18 +10,26 @@ namespace solver {
 namespace {
 
 // What is known to be possible so far; it only grows, until nothing more follows. Each fact is
-// one that some line of the game might make true, given the facts before it: a column's top card
-// gone (`left_`), a card free to go up once the cards below it are up (`free_`), a card up, a
-// stock card brought within reach or taken out of the stock.
+// one that some line of the game might make true, given the facts before it.
+struct Facts {
+    uint64_t free = 0;         // cards free to go up once the cards below them are
+    uint32_t atHand = 0;       // stock cards brought within reach
+    uint32_t taken = 0;        // stock cards that can leave the stock
+    uint32_t freedAtHand = 0;  // stock cards at hand already marked free
+    int upCount = 0;
+    std::array<int8_t, kFoundationCount> height{};
+    std::array<int8_t, kColumnCount> left{};  // a column's cards that have not been shown to leave
+};
+
 class Freedom {
 public:
-    Freedom(const SolverState& s, int drawCount) : s_(s), atHand_(reachableTalon(s, drawCount)) {
+    Freedom(const SolverState& s, int drawCount) : s_(s) {
         // Drawing one, every stock card is always at hand.
-        if (drawCount != kDrawThree)
-            atHand_ = ~0u;
+        f_.atHand = drawCount == kDrawThree ? reachableTalon(s, drawCount) : ~0u;
         for (int c = 0; c < kColumnCount; ++c) {
-            left_[c] = s.columns[c].size;
+            f_.left[c] = static_cast<int8_t>(s.columns[c].size);
             for (int k = 0; k < s.columns[c].size; ++k) {
+                columnCards_ |= uint64_t{1} << s.columns[c].cards[k];
                 columnOf_[s.columns[c].cards[k]] = static_cast<int8_t>(c);
                 slotOf_[s.columns[c].cards[k]] = static_cast<int8_t>(k);
             }
@@ -29,40 +37,65 @@ public:
         for (int i = 0; i < s.talonSize; ++i)
             talonIndex_[s.talon[i]] = static_cast<int8_t>(i);
         for (int suit = 0; suit < kFoundationCount; ++suit) {
-            height_[suit] = s.foundation[suit];
-            upCount_ += s.foundation[suit];
+            f_.height[suit] = static_cast<int8_t>(s.foundation[suit]);
+            f_.upCount += s.foundation[suit];
         }
     }
 
+    // The facts at the start of each pass are kept, for `withTwinFirst`.
     bool everyCardCanGoUp() {
-        for (bool changed = true; changed && upCount_ < kCardCount;) {
-            changed = false;
-            for (int c = 0; c < kColumnCount; ++c)
-                changed |= spreadInColumn(c);
-            changed |= spreadInTalon();
+        for (bool changed = true; changed && f_.upCount < kCardCount; ++pass_) {
+            if (pass_ < kKeptPasses)
+                passStart_[pass_] = f_;
+            changed = spread();
         }
-        return upCount_ == kCardCount;
+        return f_.upCount == kCardCount;
+    }
+
+    // The cards that went to the one place of their pair that could be a top, the twin not up,
+    // and the pass in which each first did.
+    uint64_t sharedPlace() const { return sharedPlace_; }
+    int sharedPass(int card) const { return sharedPass_[card]; }
+    uint64_t columnCards() const { return columnCards_; }
+
+    // After `everyCardCanGoUp`: whether every card can go up when `first` takes one of its places
+    // before its twin does. Until the twin first went to the shared place the same steps hold, so
+    // this starts from the facts of that pass.
+    bool withTwinFirst(int first) {
+        ledFirst_ = first;
+        f_ = passStart_[sharedPass_[twinOf(first)]];
+        while (f_.upCount < kCardCount && spread()) {
+        }
+        return f_.upCount == kCardCount;
     }
 
 private:
     static constexpr int kElsewhere = -1;  // in the stock or on a foundation
     static constexpr int kDrawThree = 3;
+    static constexpr int kKeptPasses = 8;
 
-    bool isUp(int card) const { return rankOf(card) <= height_[suitOf(card)]; }
+    bool spread() {
+        bool changed = false;
+        for (int c = 0; c < kColumnCount; ++c)
+            changed |= spreadInColumn(c);
+        return spreadInTalon() || changed;
+    }
+
+    bool isUp(int card) const { return rankOf(card) <= f_.height[suitOf(card)]; }
 
     // Marks `card` free and raises its suit as far as its free cards reach.
     bool free(int card) {
         // Its suit was raised as far as it could go when the card was first marked.
-        if ((free_ >> card & 1u) != 0)
+        if ((f_.free >> card & 1u) != 0)
             return false;
-        free_ |= uint64_t{1} << card;
+        f_.free |= uint64_t{1} << card;
         int suit = suitOf(card);
-        int before = height_[suit];
-        while (height_[suit] < cardrules::kRanksPerSuit &&
-               (free_ >> cardOf(suit, height_[suit] + 1) & 1u) != 0)
-            ++height_[suit];
-        upCount_ += height_[suit] - before;
-        return height_[suit] != before;
+        int before = f_.height[suit];
+        while (f_.height[suit] < cardrules::kRanksPerSuit &&
+               (f_.free >> cardOf(suit, f_.height[suit] + 1) & 1u) != 0)
+            ++f_.height[suit];
+        f_.upCount += f_.height[suit] - before;
+        return f_.height[suit] != before;
     }
 
     // Drawing three, the cards that come round after a reset are the third, sixth, ... and the
@@ -75,32 +108,36 @@ private:
     bool spreadInTalon() {
         bool changed = false;
         uint32_t talon = (uint64_t{1} << s_.talonSize) - 1;
-        for (uint32_t fresh = atHand_ & talon & ~freedAtHand_; fresh != 0; fresh &= fresh - 1)
+        for (uint32_t fresh = f_.atHand & talon & ~f_.freedAtHand; fresh != 0; fresh &= fresh - 1)
             changed |= free(s_.talon[std::countr_zero(fresh)]);
-        freedAtHand_ = atHand_;
-        for (uint32_t open = atHand_ & talon & ~taken_; open != 0; open &= open - 1) {
+        f_.freedAtHand = f_.atHand;
+        for (uint32_t open = f_.atHand & talon & ~f_.taken; open != 0; open &= open - 1) {
             int i = std::countr_zero(open);
             if (isUp(s_.talon[i]) || hasPlaceFor(s_.talon[i], -1)) {
-                taken_ |= 1u << i;
+                f_.taken |= 1u << i;
                 changed = true;
             }
         }
-        for (uint32_t out = talon & ~atHand_; out != 0; out &= out - 1) {
+        for (uint32_t out = talon & ~f_.atHand; out != 0; out &= out - 1) {
             int i = std::countr_zero(out);
-            int takenBefore = std::popcount(taken_ & ((uint32_t{1} << i) - 1));
-            bool reached = (taken_ >> (i + 1) & 1u) != 0;
-            for (int m = 1; m <= std::min(takenBefore, kDrawThree) && !reached; ++m)
-                reached = (i - m) % kDrawThree == kDrawThree - 1;
-            if (reached) {
-                atHand_ |= 1u << i;
+            // The fewest cards before it that must leave: m with i - m one a pass reaches.
+            int fewest = (i + 1) % kDrawThree == 0 ? kDrawThree : (i + 1) % kDrawThree;
+            if ((f_.taken >> (i + 1) & 1u) != 0 || atLeast(f_.taken & ((uint32_t{1} << i) - 1), fewest)) {
+                f_.atHand |= 1u << i;
                 changed = true;
             }
         }
         return changed;
     }
 
+    static bool atLeast(uint32_t bits, int count) {
+        for (; count > 0 && bits != 0; --count)
+            bits &= bits - 1;
+        return count == 0;
+    }
+
     // Column `c` can be empty at some time: every card in it now has left (or it is empty).
-    bool canEmpty(int c) const { return left_[c] == 0; }
+    bool canEmpty(int c) const { return f_.left[c] == 0; }
 
     // A card could come to rest on `card` in a column: it is, or may be, free somewhere.
     bool canHost(int card) const {
@@ -108,13 +145,19 @@ private:
             return true;
         // A stock card holds another only once it has been laid in a column itself.
         if (columnOf_[card] == kElsewhere)
-            return (taken_ >> talonIndex_[card] & 1u) != 0;
-        return slotOf_[card] >= left_[columnOf_[card]] - 1;
+            return (f_.taken >> talonIndex_[card] & 1u) != 0;
+        return slotOf_[card] >= f_.left[columnOf_[card]] - 1;
     }
 
     // A place in a column for `card` from column `from` (-1: from the stock). A king needs an
     // empty column other than its own, and a column is empty only once all its cards have left.
-    bool hasPlaceFor(int card, int from) const {
+    //
+    // Two twins share their two places, and a place holds one card at a time. So while only one
+    // of the places can be a top and the twin is not up, the twin is either still where it lies
+    // or on that place: a twin above the card in its own column has left before it (twins are
+    // never in one run), so the card cannot go there; and with `ledFirst_` the twin took the
+    // place first (see `cannotBeWon`). A card let through so is marked in `sharedPlace_`.
+    bool hasPlaceFor(int card, int from) {
         if (opensColumn(card)) {
             for (int c = 0; c < kColumnCount; ++c) {
                 if (c != from && canEmpty(c))
@@ -122,20 +165,29 @@ private:
             }
             return false;
         }
+        int places = 0;
         for (int suit = 0; suit < kFoundationCount; ++suit) {
             int onto = cardOf(suit, rankOf(card) + 1);
-            if (stacksOn(card, onto) && canHost(onto))
-                return true;
+            places += stacksOn(card, onto) && canHost(onto);
         }
-        return false;
+        int twin = twinOf(card);
+        if (places != 1 || isUp(twin))
+            return places > 0;
+        if (twin == ledFirst_ || (from >= 0 && columnOf_[twin] == from && slotOf_[twin] > slotOf_[card]))
+            return false;
+        if ((sharedPlace_ >> card & 1u) == 0) {
+            sharedPlace_ |= uint64_t{1} << card;
+            sharedPass_[card] = static_cast<int8_t>(std::min(pass_, kKeptPasses - 1));
+        }
+        return true;
     }
 
-    // Cards leave a column from the top only, so the cards still there are its bottom `left_`;
+    // Cards leave a column from the top only, so the cards still there are its bottom `left`;
     // each was free once it was the top.
     bool spreadInColumn(int c) {
         const SolverColumn& column = s_.columns[c];
         bool changed = false;
-        for (int& left = left_[c]; left > 0; --left) {
+        for (int8_t& left = f_.left[c]; left > 0; --left) {
             int card = column.cards[left - 1];
             changed |= free(card);
             // It leaves on its own, or as part of a face-up run moved from beneath it.
@@ -153,13 +205,13 @@ private:
     }
 
     const SolverState& s_;
-    uint32_t atHand_;
-    uint32_t taken_ = 0;  // stock cards that can leave the stock
-    uint32_t freedAtHand_ = 0;
-    uint64_t free_ = 0;
-    int upCount_ = 0;
-    std::array<int, kFoundationCount> height_{};
-    std::array<int, kColumnCount> left_{};
+    uint64_t columnCards_ = 0;
+    Facts f_;
+    int ledFirst_ = -1;  // a card that took one of its places before its twin took one
+    uint64_t sharedPlace_ = 0;
+    int pass_ = 0;
+    std::array<Facts, kKeptPasses> passStart_;
+    std::array<int8_t, kCardCount> sharedPass_{};  // the pass of a card's first shared place
     std::array<int8_t, kCardCount> columnOf_ = filled(kElsewhere);
     std::array<int8_t, kCardCount> slotOf_{};
     std::array<int8_t, kCardCount> talonIndex_ = filled(-1);
@@ -174,7 +226,26 @@ private:
 }  // namespace
 
 bool cannotBeWon(const SolverState& state, int drawCount) {
-    return !Freedom(state, drawCount).everyCardCanGoUp();
+    Freedom freedom(state, drawCount);
+    if (!freedom.everyCardCanGoUp())
+        return true;
+    // Of two twins that both take a place, one takes it first; while it sits there its twin
+    // only has the other place. Both orders are tried for each pair that shared one place above:
+    // for any other pair the steps above still hold with either twin first. Pairs with a stock
+    // card, or that both went to the place in the first pass, were seldom found dead so and are
+    // left out (skipping only ever misses a dead end).
+    uint64_t shared = freedom.sharedPlace() & freedom.columnCards();
+    for (uint64_t pairs = shared & shared >> kCardCount / 2; pairs != 0; pairs &= pairs - 1) {
+        int card = std::countr_zero(pairs);
+        int twin = twinOf(card);
+        if (freedom.sharedPass(card) == 0 && freedom.sharedPass(twin) == 0)
+            continue;
+        // Held back, the twin that went there later starts from later facts: tried first.
+        int first = freedom.sharedPass(twin) > freedom.sharedPass(card) ? card : twin;
+        if (!freedom.withTwinFirst(first) && !freedom.withTwinFirst(twinOf(first)))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace solver

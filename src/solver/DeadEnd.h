@@ -9,6 +9,7 @@ namespace solver {
 // a lower one of its suit with both places it could go beneath it, and longer rings of the same
 // kind). A king moves only to a column that can be emptied, and drawing three a stock card is
 // at hand only where the draws bring it, or once the card after it or cards before it can leave.
+// Two twins (same colour and rank) with only one of their places free at a time take it in turn.
 bool cannotBeWon(const SolverState& state, int drawCount);
 
 }  // namespace solver

@@ -1,6 +1,6 @@
 // The dead-end check: a table it calls dead can never be won, and the kings' columns, the stock
-// cards that can never be laid and the stock's reach drawing three show deals dead that the rings
-// of covered cards alone do not.
+// cards that can never be laid, the stock's reach drawing three and twins that share one place
+// show deals dead that the rings of covered cards alone do not.
 #include "solver/DeadEnd.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 namespace solver {
 namespace {
 
+using fixtures::column;
 using fixtures::faceUpRun;
 using fixtures::foundationUpTo;
 using fixtures::kClubs;
@@ -89,6 +90,45 @@ Position heldByAStockCard() {
     return p;
 }
 
+// The cards that do not matter below, in runs that only ever go up.
+void layRuns(Position& p) {
+    p.columns[2] = column("", "KS QH JS TH 9S 8H");
+    p.columns[3] = column("", "KH QS JH TS 9H 8S 7H");
+    p.columns[4] = column("", "KD QC JD TC 9D 8C 7D");
+    p.columns[5] = column("", "KC QD JC TD 9C 8D");
+}
+
+// The six of diamonds lies on the six of spades and the six of hearts on the fives of diamonds
+// and hearts, and the seven of spades is the only black seven either can go to. The six of hearts
+// must take it first: its fives go up, and the six of diamonds then goes up without it (taken the
+// other way round, the six of hearts is stuck). A check that held each six back as if its twin had
+// taken the seven first would call this dead.
+Position twinsTakeOnePlaceInTurn() {
+    Position p;
+    p.drawCount = 1;
+    p.foundations = {foundationUpTo(kSpades, 5), foundationUpTo(kHearts, 3), foundationUpTo(kClubs, 6),
+                     foundationUpTo(kDiamonds, 4)};
+    p.columns[0] = column("6S", "6D");
+    p.columns[1] = column("7C 5H 5D", "6H");
+    layRuns(p);
+    p.columns[6] = column("7S", "4H");
+    return p;
+}
+
+// The six of hearts lies above its twin in one column, and the seven of spades is the only place
+// for either: the upper six goes there first and goes up, then the lower one follows. A check that
+// held a card back for a twin anywhere in its column, not only above it, would call this dead.
+Position upperTwinLeavesFirst() {
+    Position p;
+    p.drawCount = 1;
+    p.foundations = {foundationUpTo(kSpades, 6), foundationUpTo(kHearts, 4), foundationUpTo(kClubs, 6),
+                     foundationUpTo(kDiamonds, 4)};
+    p.columns[0] = column("5D 7C 6D 5H", "6H");
+    p.columns[1] = column("", "7S");
+    layRuns(p);
+    return p;
+}
+
 TEST(DeadEnd, NeverCallsAWinnableTableDead) {
     const struct {
         const char* what;
@@ -97,6 +137,8 @@ TEST(DeadEnd, NeverCallsAWinnableTableDead) {
         {"a stock card laid bare by the card after it", bareAtTheWasteTop()},
         {"a king waiting for a column to empty", kingWaitsForAColumn()},
         {"a card held by a stock card laid first", heldByAStockCard()},
+        {"twins that take one place in the one order that works", twinsTakeOnePlaceInTurn()},
+        {"the upper of two twins in a column leaving first", upperTwinLeavesFirst()},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(checkPosition(c.position), "") << c.what;
@@ -151,6 +193,36 @@ TEST(DeadEnd, FindsDealsThatOnlyTheNewRulesShowDead) {
     const SolveResult drawingOne = solve(fixtures::parse(cases[0].line), 1);
     ASSERT_EQ(drawingOne.verdict, Verdict::Won);
     EXPECT_EQ(checkSolution(fixtures::parse(cases[0].line), 1, drawingOne.moves), "");
+}
+
+// Deals the settled complete search had proven lost in many nodes, now dead at the deal.
+TEST(DeadEnd, FindsDealsWhereTwinsShareOnePlace) {
+    const struct {
+        const char* what;
+        std::string line;
+        int draw;
+    } cases[] = {
+        // Deal 128 of seed 1 (998,213 nodes before). The three of diamonds lies above the three of
+        // hearts and leaves first, onto the four of clubs: the four of spades is under the five of
+        // diamonds, which needs a black six (under that four, or at the bottom of the threes'
+        // column) or the ace of diamonds, under the three of hearts. So the three of hearts has no
+        // place until the three of diamonds goes up, which waits for that ace.
+        {"a twin above in the column",
+         "0-12|3-9 0-2|1-5 1-1 1-12|3-12 3-8 2-12 1-4|2-1 0-13 1-6 3-4 0-5|3-1 2-4 2-7 1-3 0-9 1-8|3-6 0-1 "
+         "1-2 2-3 0-3 0-7 1-7|0-6 1-13 3-11 0-11 2-5 3-3 0-4 3-13 3-5 0-10 2-13 2-8 2-2 3-7 3-10 2-9 1-11 "
+         "1-10 0-8 2-10 3-2 2-6 2-11 1-9",
+         1},
+        // Deal 14 of seed 1 (442,662 nodes before): the black sevens top two columns, and the
+        // eight of hearts lies beneath the seven of clubs, so they share the eight of diamonds;
+        // whichever takes it first, the other is stuck.
+        {"twins in either order",
+         "1-4|0-8 0-4|0-10 3-8 2-3|1-5 3-9 1-1 1-8|3-10 3-6 0-3 1-6 3-7|1-3 2-8 2-1 3-12 3-2 1-7|1-10 0-9 "
+         "0-2 1-12 0-5 1-11 3-4|0-12 0-13 2-12 2-10 2-6 0-1 2-9 2-7 3-11 1-2 1-13 0-6 2-4 2-11 0-11 3-13 "
+         "3-1 2-5 3-5 0-7 2-2 2-13 3-3 1-9",
+         3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(solve(fixtures::parse(c.line), c.draw).decidedBy, std::string("dead-end")) << c.what;
 }
 
 // Deal 180 of seed 1 drawing three is not dead at the deal, but the settled complete search soon
