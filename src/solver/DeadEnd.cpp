@@ -21,6 +21,21 @@ struct Facts {
     std::array<int8_t, kColumnCount> left{};  // a column's cards that have not been shown to leave
 };
 
+// The two cards each card but a king can lie on in a column.
+constexpr std::array<std::array<int8_t, 2>, kCardCount> placesOfCards() {
+    std::array<std::array<int8_t, 2>, kCardCount> places{};
+    for (int card = 0; card < kCardCount; ++card) {
+        int found = 0;
+        for (int onto = 0; onto < kCardCount; ++onto) {
+            if (stacksOn(card, onto))
+                places[card][found++] = static_cast<int8_t>(onto);
+        }
+    }
+    return places;
+}
+
+constexpr std::array<std::array<int8_t, 2>, kCardCount> kPlaces = placesOfCards();
+
 class Freedom {
 public:
     Freedom(const SolverState& s, int drawCount) : s_(s) {
@@ -91,11 +106,14 @@ private:
         f_.free |= uint64_t{1} << card;
         int suit = suitOf(card);
         int before = f_.height[suit];
-        while (f_.height[suit] < cardrules::kRanksPerSuit &&
-               (f_.free >> cardOf(suit, f_.height[suit] + 1) & 1u) != 0)
-            ++f_.height[suit];
-        f_.upCount += f_.height[suit] - before;
-        return f_.height[suit] != before;
+        if (before == cardrules::kRanksPerSuit)
+            return false;
+        // A suit's cards are consecutive codes, ace first: the free ones above its height.
+        int raised = std::countr_one(f_.free >> cardOf(suit, before + 1));
+        int height = std::min(before + raised, cardrules::kRanksPerSuit);
+        f_.height[suit] = static_cast<int8_t>(height);
+        f_.upCount += height - before;
+        return height != before;
     }
 
     // Drawing three, the cards that come round after a reset are the third, sixth, ... and the
@@ -165,11 +183,7 @@ private:
             }
             return false;
         }
-        int places = 0;
-        for (int suit = 0; suit < kFoundationCount; ++suit) {
-            int onto = cardOf(suit, rankOf(card) + 1);
-            places += stacksOn(card, onto) && canHost(onto);
-        }
+        int places = canHost(kPlaces[card][0]) + canHost(kPlaces[card][1]);
         int twin = twinOf(card);
         if (places != 1 || isUp(twin))
             return places > 0;
