@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "game/UIControl.h"
 #include "game/UIGame.h"
+#include "ui/DialogFit.h"
 
 namespace dialogs {
 namespace {
@@ -44,6 +45,12 @@ void UITipGame::Awake() {
     SetBtnOnClick(btnReplay, [this] { BtnReplay(); });
     SetBtnOnClick(btnDaily, [this] { BtnDaily(); });
     SetBtnOnClick(btnStatistics, [this] { BtnStatistics(); });
+}
+
+// Fitted to the safe area once like a plain view, and to a wide screen like a floating dialog.
+void UITipGame::AdaptiveScreen() {
+    VexaView::AdaptiveScreen();
+    ui::FitFloatingDialog(*node());
 }
 
 void UITipGame::BeforeShow() {

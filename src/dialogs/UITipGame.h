@@ -30,7 +30,7 @@ public:
     void BtnStatistics();
 
     // Fits itself to the safe area once, as a plain view does.
-    void AdaptiveScreen() override { VexaView::AdaptiveScreen(); }
+    void AdaptiveScreen() override;
     void Awake() override;
     void BeforeShow() override;
 };

@@ -212,6 +212,15 @@ void UIControl::FitScreen() {
     for (engine::Node* layer : {bgCanvas, canvas, canvasFloat, canvasAd}) {
         layer->GetComponent<engine::Canvas>()->Fit(screen);
     }
+    // The dialogs that are open take the new shape too.
+    for (engine::Node* layer : {canvasFloat, canvasAd}) {
+        for (const auto& child : layer->children()) {
+            auto* view = child->GetComponent<ui::VexaView>();
+            if (view && !child->IsDestroyed() && child->activeSelf()) {
+                view->AdaptiveScreen();
+            }
+        }
+    }
     if (uiGame) {
         uiGame->FitScreen();
     }

@@ -4,6 +4,7 @@
 
 #include "engine/template/Template.h"
 #include "engine/widgets/Button.h"
+#include "ui/DialogFit.h"
 #include "ui/FloatRelations.h"
 #include "util/VexaLog.h"
 
@@ -93,6 +94,10 @@ void UIFloatDialog::DoCloseToJump() {
     AfterClose();
     EndClose();
     FinishFloatClose(*this, keepAfterClose);
+}
+
+void UIFloatDialog::AdaptiveScreen() {
+    FitFloatingDialog(*node());
 }
 
 }  // namespace ui

@@ -25,7 +25,8 @@ public:
 
     void SignInFloatParentDialog(VexaView* parent) override;
     void MakeRelationship() override;
-    void AdaptiveScreen() override {}
+    // Fits it to the layer again at each showing (see FitFloatingDialog).
+    void AdaptiveScreen() override;
     void DoAfterClose() override;
     void JumpTo(VexaView* targetdialog) override;
     void DoCloseToJump() override;

@@ -3,6 +3,7 @@
 #include "engine/template/ComponentFactory.h"
 #include "ui/CircleFlash.h"
 #include "ui/DialogAnimation.h"
+#include "ui/DialogFit.h"
 #include "ui/NoDrawingRayCast.h"
 #include "ui/ShowFPS.h"
 #include "ui/UIItem.h"
@@ -18,6 +19,7 @@ void RegisterUiComponents() {
     engine::RegisterComponent<VexaFloatDialog>("VexaFloatDialog");
     engine::RegisterComponent<VexaCommonMsgDialog>("VexaCommonMsgDialog");
     engine::RegisterComponent<DialogAnimation>("DialogAnimation");
+    engine::RegisterComponent<WideLayout>("WideLayout");
     engine::RegisterComponent<CircleFlash>("CircleFlash");
     engine::RegisterComponent<NoDrawingRayCast>("NoDrawingRayCast");
     engine::RegisterComponent<ShowFPS>("ShowFPS");

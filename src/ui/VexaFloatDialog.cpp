@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Node.h"
+#include "ui/DialogFit.h"
 #include "ui/FloatRelations.h"
 
 namespace ui {
@@ -49,6 +50,10 @@ void VexaFloatDialog::DoCloseToJump() {
     AfterClose();
     EndClose();
     FinishFloatClose(*this, keepAfterClose);
+}
+
+void VexaFloatDialog::AdaptiveScreen() {
+    FitFloatingDialog(*node());
 }
 
 }  // namespace ui

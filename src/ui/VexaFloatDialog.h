@@ -17,7 +17,8 @@ public:
 
     void SignInFloatParentDialog(VexaView* parent) override;
     void MakeRelationship() override;
-    void AdaptiveScreen() override {}
+    // Fits it to the layer again at each showing (see FitFloatingDialog).
+    void AdaptiveScreen() override;
     void Show(bool playAnim) override;
     void DoAfterClose() override;
     void DoCloseToJump() override;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/Canvas.h"
+#include "engine/template/ComponentFactory.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
@@ -16,12 +19,14 @@
 #include "settings/LocalizationPackage.h"
 #include "settings/LocalizedText.h"
 #include "support/TestEnv.h"
+#include "ui/DialogFit.h"
 
 // Every text element of every template of the game, laid out on the 720x1280 reference screen
 // with the game's fonts in each of the eleven languages: it must fit its box (a text may shrink
 // only when its template gives it a minFontSize), stay on one line in a box too low for two, stay
 // readable (never drawn smaller than kSmallestPixels on that screen) and, when it is shown, stay
-// on the screen.
+// on the screen. The floating dialogs are checked the same way on a wide 1280x720 window, fitted
+// to it as the game fits them.
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,7 +37,20 @@ const char* const kLanguageNames[settings::kLanguageCount] = {
     "English", "SimplifiedChinese", "TraditionalChinese", "French",    "German", "Korean", "Portuguese",
     "Russian", "Spanish",           "Japanese",           "Indonesian"};
 
-std::vector<std::string> TemplateNames() {
+// A template on a screen shape.
+struct Layout {
+    std::string name;
+    engine::Vec2 screen;
+};
+
+void PrintTo(const Layout& layout, std::ostream* out) {
+    *out << layout.name << " at " << layout.screen.x << "x" << layout.screen.y;
+}
+
+constexpr engine::Vec2 kReference{720, 1280};
+constexpr engine::Vec2 kWide{1280, 720};
+
+std::vector<Layout> Layouts() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(fs::path(KLONDIKE_ASSETS_DIR) / "Prefabs")) {
         if (entry.path().extension() == ".json") {
@@ -40,7 +58,13 @@ std::vector<std::string> TemplateNames() {
         }
     }
     std::sort(names.begin(), names.end());
-    return names;
+    std::vector<Layout> layouts;
+    for (const engine::Vec2 screen : {kReference, kWide}) {
+        for (const std::string& name : names) {
+            layouts.push_back({name, screen});
+        }
+    }
+    return layouts;
 }
 
 std::string PathOf(const engine::Node* node, const engine::Node* root) {
@@ -66,12 +90,18 @@ struct Sample {
     std::string where;  // language and key, for the failure message
 };
 
-class TextFitTest : public TestEnv, public testing::WithParamInterface<std::string> {
+class TextFitTest : public TestEnv, public testing::WithParamInterface<Layout> {
 protected:
     TextFitTest() {
         settings::RegisterSettingsComponents();
+        engine::RegisterComponent<ui::WideLayout>("WideLayout");
         engine::ClearTemplateCache();
+        // The game fits its layers to the width only on screens narrower than the reference.
+        layer_->GetComponent<engine::Canvas>()->matchWidthOrHeight = Wide() ? 1.0f : 0.0f;
     }
+
+    static bool Wide() { return GetParam().screen.x > GetParam().screen.y; }
+    static std::string Where() { return GetParam().name + (Wide() ? " (wide)" : ""); }
 
     std::vector<Sample> SamplesOf(const engine::Text& text) {
         const auto* localized = text.node()->GetComponent<settings::LocalizedText>();
@@ -86,7 +116,7 @@ protected:
             for (int column = 0; column < settings::kLanguageCount; ++column) {
                 const auto term = terms.Get(key, column);
                 if (!term) {
-                    ADD_FAILURE() << GetParam() << ": " << PathOf(text.node(), root_) << ": no term " << key;
+                    ADD_FAILURE() << Where() << ": " << PathOf(text.node(), root_) << ": no term " << key;
                     break;
                 }
                 const std::string shown =
@@ -97,14 +127,15 @@ protected:
         return samples;
     }
 
-    // The text's box in screen pixels lies on the 720x1280 screen.
+    // The text's box in screen pixels lies on the screen.
     static bool OnScreen(const engine::Node& node) {
         const engine::Rect r = node.LocalRect();
         const engine::Affine m = node.LocalToScreen();
+        const engine::Vec2 screen = GetParam().screen;
         for (const engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.w, r.y + r.h},
                                           engine::Vec2{r.x, r.y + r.h}, engine::Vec2{r.x + r.w, r.y}}) {
             const engine::Vec2 p = m.Apply(corner);
-            if (p.x < -1 || p.x > 721 || p.y < -1 || p.y > 1281) {
+            if (p.x < -1 || p.x > screen.x + 1 || p.y < -1 || p.y > screen.y + 1) {
                 return false;
             }
         }
@@ -122,7 +153,7 @@ protected:
         const std::string original = text.text();
         if (text.node()->activeInHierarchy() && !InsideScrollContent(text.node()) &&
             !OnScreen(*text.node())) {
-            ADD_FAILURE() << GetParam() << ": " << path << ": the box reaches beyond the screen";
+            ADD_FAILURE() << Where() << ": " << path << ": the box reaches beyond the screen";
         }
         for (const Sample& sample : SamplesOf(text)) {
             if (sample.text.empty()) {
@@ -138,7 +169,7 @@ protected:
             const bool wrapsInOneLineBox = laidOut.size() > 1 && oneLineBox;
             const float pixels = text.FittedFontSize(measurer_) * ScreenScale(*text.node());
             if (pixels + 0.01f < kSmallestPixels) {
-                ADD_FAILURE() << GetParam() << ": " << path << ": " << sample.where << ": \"" << sample.text
+                ADD_FAILURE() << Where() << ": " << path << ": " << sample.where << ": \"" << sample.text
                               << "\" shrinks to " << pixels << " px in its box " << box.x << "x" << box.y
                               << " (at least " << kSmallestPixels << ")";
             }
@@ -151,7 +182,7 @@ protected:
                         lines << " " << run.text;
                     }
                 }
-                ADD_FAILURE() << GetParam() << ": " << path << ": " << sample.where << ": \"" << sample.text
+                ADD_FAILURE() << Where() << ": " << path << ": " << sample.where << ": \"" << sample.text
                               << "\" "
                               << (wrapsInOneLineBox ? "wraps in a box made for one line " : "does not fit ")
                               << box.x << "x" << box.y << " at size " << text.FittedFontSize(measurer_)
@@ -173,7 +204,7 @@ protected:
         }
     }
 
-    platform::HeadlessApp app{{720, 1280}};
+    platform::HeadlessApp app{GetParam().screen};
     engine::Node* layer_ = app.engine().CreateLayer("canvas", 0);
     engine::Node* root_ = nullptr;
     platform::TtfTextMeasurer measurer_;
@@ -181,13 +212,18 @@ protected:
 
 TEST_P(TextFitTest, EveryTextFitsInEveryLanguage) {
     ASSERT_TRUE(platform::SharedFonts().Available()) << "the game's fonts are not installed";
-    root_ = engine::Instantiate("Prefabs/" + GetParam(), layer_);
+    root_ = engine::Instantiate("Prefabs/" + GetParam().name, layer_);
     ASSERT_NE(root_, nullptr);
+    app.Step();  // the layer takes the screen's shape
+    if (Wide() && !ui::FitFloatingDialog(*root_)) {
+        GTEST_SKIP() << "not a floating dialog: the wide window lays it out by its own rules";
+    }
     app.Step();  // layout groups place their children
     CheckTree(*root_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, TextFitTest, testing::ValuesIn(TemplateNames()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Templates, TextFitTest, testing::ValuesIn(Layouts()), [](const auto& info) {
+    return info.param.name + (info.param.screen.x > info.param.screen.y ? "_wide" : "");
+});
 
 }  // namespace

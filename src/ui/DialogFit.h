@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+}
+
+namespace ui {
+
+// Where the nodes of a dialog go on a screen wider than tall, set on the dialog's root, each
+// node by its path from there; either field of a place may be left out. On any other screen the
+// nodes keep the places they have (a portrait screen never touches them).
+//   {"type": "WideLayout", "places": {"Panel": {"size": [1200, 640]},
+//                                     "Panel/Row1": {"position": [-290, 170]}}}
+class WideLayout : public engine::Component {
+public:
+    struct Place {
+        std::string path;
+        std::optional<engine::Vec2> position;
+        std::optional<engine::Vec2> size;
+    };
+    std::vector<Place> places;
+
+    void Load(const nlohmann::json& fields) override;
+    void Apply(bool wide);
+
+private:
+    // What a place moved, to put back.
+    struct Portrait {
+        engine::Node* node = nullptr;
+        std::optional<engine::Vec2> position;
+        std::optional<engine::Vec2> size;
+    };
+    bool applied_ = false;
+    std::vector<Portrait> portrait_;
+};
+
+// The scale of a floating dialog over its layer. The dialogs are laid out for the 720x1280
+// reference; on a screen wider than tall the layers fit its height, which leaves a dialog at
+// about half the size it has on a phone held upright. There the dialog takes its wide places
+// (WideLayout) and then grows as far as the screen's height and width allow, up to the size the
+// same screen held upright would give it. 1 on every other screen.
+float WideDialogScale(engine::Vec2 layerSize, engine::Vec2 panelSize);
+
+// Fits a floating dialog (a root stretched over its layer with a child "Panel" of fixed size) to
+// its layer: the root is scaled and sized so that it still covers the whole layer. False, and
+// nothing changed, for a view without such a panel (a full-screen advert).
+bool FitFloatingDialog(engine::Node& root);
+
+}  // namespace ui
