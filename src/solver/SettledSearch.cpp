@@ -42,25 +42,38 @@ bool isUp(const SolverState& s, int card) {
     return s.foundation[suitOf(card)] >= rankOf(card);
 }
 
-// The cards of the next rank that `card` may lie on in a column (-1 past the last).
-std::array<int, 2> placesFor(int card) {
-    std::array<int, 2> places{-1, -1};
-    for (int suit = 0, n = 0; suit < kFoundationCount && n < 2 && rankOf(card) < cardrules::kRanksPerSuit;
-         ++suit) {
-        if (stacksOn(card, cardOf(suit, rankOf(card) + 1)))
-            places[n++] = cardOf(suit, rankOf(card) + 1);
+using CardPair = std::array<int, 2>;
+
+// For each card, the cards of the next rank it may lie on in a column (`up`) or of the rank below
+// that may lie on it (not `up`), -1 past the last.
+constexpr std::array<CardPair, kCardCount> neighbours(bool up) {
+    std::array<CardPair, kCardCount> table{};
+    for (int card = 0; card < kCardCount; ++card) {
+        CardPair cards{-1, -1};
+        int rank = rankOf(card) + (up ? 1 : -1);
+        for (int suit = 0, n = 0;
+             suit < kFoundationCount && n < 2 && rank >= cardrules::kAce && rank <= cardrules::kRanksPerSuit;
+             ++suit) {
+            int other = cardOf(suit, rank);
+            if (up ? stacksOn(card, other) : stacksOn(other, card))
+                cards[n++] = other;
+        }
+        table[card] = cards;
     }
-    return places;
+    return table;
+}
+
+constexpr std::array<CardPair, kCardCount> kPlaces = neighbours(true);
+constexpr std::array<CardPair, kCardCount> kCardsOn = neighbours(false);
+
+// The cards of the next rank that `card` may lie on in a column (-1 past the last).
+const CardPair& placesFor(int card) {
+    return kPlaces[card];
 }
 
 // The cards of the rank below that may lie on `card` in a column (-1 past the last).
-std::array<int, 2> cardsFor(int card) {
-    std::array<int, 2> cards{-1, -1};
-    for (int suit = 0, n = 0; suit < kFoundationCount && n < 2 && rankOf(card) > cardrules::kAce; ++suit) {
-        if (stacksOn(cardOf(suit, rankOf(card) - 1), card))
-            cards[n++] = cardOf(suit, rankOf(card) - 1);
-    }
-    return cards;
+const CardPair& cardsFor(int card) {
+    return kCardsOn[card];
 }
 
 // Collects the steps of one state.
@@ -161,10 +174,8 @@ public:
             for (int rank = 2; rank <= s_.foundation[suit]; ++rank) {
                 int card = cardOf(suit, rank);
                 bool takes = false;
-                for (int other = 0; other < kFoundationCount; ++other) {
-                    if ((other & 1) != (suit & 1) && (layable >> cardOf(other, rank - 1) & 1u) != 0)
-                        takes = true;
-                }
+                for (int place : cardsFor(card))
+                    takes |= place >= 0 && (layable >> place & 1u) != 0;
                 if (takes && !restsOnFoundation(s_, card))
                     bringDownFor(card, false);
                 if (relaxed_ && (faceUp_ >> twinOf(card) & 1u) != 0)
