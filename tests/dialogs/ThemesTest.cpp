@@ -175,6 +175,42 @@ TEST_F(ThemesTest, CardBackFourOpensItsPanelAndWithoutAVideoNothingUnlocks) {
     EXPECT_EQ(DataSetting::Instance()->GetThemeCardBack(), 1);
 }
 
+// While the unlock panel is up the picker behind it is shaded, and a tap there closes the panel
+// without choosing the cell under the finger.
+TEST_F(ThemesTest, TheUnlockPanelShadesThePickerAndATapBesideItOnlyClosesIt) {
+    for (const bool cardBacks : {true, false}) {
+        SCOPED_TRACE(cardBacks ? "card backs" : "backgrounds");
+        ui::VexaView* picker = nullptr;
+        engine::Node *panel = nullptr, *locked = nullptr, *open = nullptr;
+        if (cardBacks) {
+            auto* p = Open<UITipCardBack>("UITipCardBack");
+            picker = p;
+            panel = p->mUnlockComfirm;
+            locked = p->cardBackList[3]->node();
+            open = p->cardBackList[1]->node();
+        } else {
+            picker = ShowBackdrop();
+            panel = backdrop->mUnlockComfirm;
+            locked = backdrop->bgList[1]->node();
+            open = backdrop->bgList[0]->node();
+        }
+        engine::Node* shade = Find(picker, "mUnlockShade");
+        ASSERT_NE(shade, nullptr);
+        EXPECT_FALSE(shade->activeInHierarchy());
+        TapOn(locked);
+        app.RunFor(0.3);
+        ASSERT_TRUE(panel->activeSelf());
+        EXPECT_TRUE(shade->activeInHierarchy());
+        TapOn(open);
+        app.RunFor(0.3);
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_FALSE(shade->activeSelf());
+        EXPECT_EQ(DataSetting::Instance()->GetThemeCardBack(), 1) << "the tap beside the panel chose nothing";
+        picker->Close(false);
+        app.RunFor(0.5);
+    }
+}
+
 TEST_F(ThemesTest, WithAVideoCardBackFourUnlocksAndGoesOnTheCardsWhenThePickerCloses) {
     host.videoReady = true;
     auto* picker = Open<UITipCardBack>("UITipCardBack");

@@ -33,8 +33,10 @@ void UITipBackdrop::Awake() {
     scrollRect = engine::BindComponent<engine::ScrollRect>(root, "scrollRect");
     mUnlockComfirm = engine::Bind(root, "mUnlockComfirm");
     textBackDropAbout = engine::Bind(root, "textBackDropAbout");
-    if (auto* close = OptionalElement<engine::Button>(root, "mBtnCloseUnlock")) {
-        close->AddListener([this] { BtnCloseUnlockItem(); });
+    for (const char* closer : {"mBtnCloseUnlock", "mUnlockShade"}) {
+        if (auto* close = OptionalElement<engine::Button>(root, closer)) {
+            close->AddListener([this] { BtnCloseUnlockItem(); });
+        }
     }
     if (auto* unlock = OptionalElement<engine::Button>(root, "mBtnUnlock")) {
         unlock->AddListener([this] { BtnUnlockBg(); });
@@ -44,7 +46,7 @@ void UITipBackdrop::Awake() {
             bgList.push_back(cell);
         }
     }
-    mUnlockComfirm->SetActive(false);
+    HideUnlockPanel(mUnlockComfirm);
     ScrollToTop();
 }
 
@@ -63,7 +65,7 @@ void UITipBackdrop::BeforeShow() {
     // A player who won before the rule existed, or whose unlock was missed, catches up here.
     settings::CatchUpBackgrounds(Wins());
     scrollRect->vertical = false;
-    mUnlockComfirm->SetActive(false);
+    HideUnlockPanel(mUnlockComfirm);
     for (UIBgItem* cell : bgList) {
         cell->UpdateBg();
         cell->UpdateState();

@@ -24,8 +24,10 @@ void UITipCardBack::Awake() {
     const engine::Node* root = node();
     parent = engine::Bind(root, "parent");
     mUnlockComfirm = engine::Bind(root, "mUnlockComfirm");
-    if (auto* close = OptionalElement<engine::Button>(root, "mBtnCloseUnlock")) {
-        close->AddListener([this] { BtnCloseUnlockItem(); });
+    for (const char* closer : {"mBtnCloseUnlock", "mUnlockShade"}) {
+        if (auto* close = OptionalElement<engine::Button>(root, closer)) {
+            close->AddListener([this] { BtnCloseUnlockItem(); });
+        }
     }
     if (auto* unlock = OptionalElement<engine::Button>(root, "mBtnUnlock")) {
         unlock->AddListener([this] { BtnUnlockCardBack(); });
@@ -36,7 +38,7 @@ void UITipCardBack::Awake() {
             cardBackList.push_back(cell);
         }
     }
-    mUnlockComfirm->SetActive(false);
+    HideUnlockPanel(mUnlockComfirm);
 }
 
 UICardBackItem* UITipCardBack::Cell(int id) const {
@@ -44,7 +46,7 @@ UICardBackItem* UITipCardBack::Cell(int id) const {
 }
 
 void UITipCardBack::BeforeShow() {
-    mUnlockComfirm->SetActive(false);
+    HideUnlockPanel(mUnlockComfirm);
     for (UICardBackItem* cell : cardBackList) {
         cell->UpdateState();
     }

@@ -15,10 +15,17 @@ void StopPanel(engine::Node* panel) {
     }
 }
 
+void ShowShade(const engine::Node* panel, bool show) {
+    if (engine::Node* shade = panel->parent() ? panel->parent()->Find("mUnlockShade") : nullptr) {
+        shade->SetActive(show);
+    }
+}
+
 }  // namespace
 
 void GrowUnlockPanel(engine::Node* panel) {
     StopPanel(panel);
+    ShowShade(panel, true);
     panel->SetScale({0, 0});
     panel->SetActive(true);
     engine::DoScale(panel, {1, 1}, kUnlockPanelSeconds)->SetEase(engine::Ease::OutBack);
@@ -26,9 +33,16 @@ void GrowUnlockPanel(engine::Node* panel) {
 
 void ShrinkUnlockPanel(engine::Node* panel) {
     StopPanel(panel);
+    ShowShade(panel, false);
     engine::DoScale(panel, {0, 0}, kUnlockPanelSeconds)->SetEase(engine::Ease::InBack).OnComplete([panel] {
         panel->SetActive(false);
     });
+}
+
+void HideUnlockPanel(engine::Node* panel) {
+    StopPanel(panel);
+    ShowShade(panel, false);
+    panel->SetActive(false);
 }
 
 void UnlockByVideo(engine::Node* owner, std::function<void()> unlock) {
