@@ -4,17 +4,19 @@
 Usage: confirm.py [--dealgen PATH] [--count 500] [--seed 1] [--draw 3] [--draw 1] [--limit 3000000]
                   [--verdicts-3 FILE] [--verdicts-1 FILE] [--against-3 FILE] [--against-1 FILE]
                   [--deals I,J,...]
-                  [--exhaustive-limit 150000000] [--settled-limit 150000000]
-                  [--table-slots 134217728] [--jobs 3] [--nice 19]
+                  [--exhaustive-limit 150000000] [--levels-limit 0] [--level-tables 60000000]
+                  [--settled-limit 150000000] [--table-slots 134217728] [--jobs 3] [--nice 19]
 
 The deals of `dealgen deal --count N --seed S` are solved with `dealgen solve --limit` (or the
 verdicts are read from a file `dealgen solve` wrote for those deals, one line per deal). Each deal
 called lost is then solved again in its own process: first by `solve --exhaustive` (every move on
 its own: no paired moves, merged waste lengths, dead-end check or relaxed game); drawing three, where
 that runs out of nodes or table, by the exhaustive search drawing one (a deal lost drawing one is lost
-drawing three); then by a check of its own that finds a card which can never leave its column in the
-deal, with a card of its suit beneath it (the simplest dead end, found apart from the solver's
-dead-end check); then by `solve --settled` (the settled complete search, which has no relaxed game).
+drawing three); with --levels-limit, by `solve --levels` (a search written apart from the solver that
+holds only two levels of tables at a time, so it is bounded by time more than memory); then by a
+check of its own that finds a card which can never leave its column in the deal, with a card of its
+suit beneath it (the simplest dead end, found apart from the solver's dead-end check); then by
+`solve --settled` (the settled complete search, which has no relaxed game).
 A loss is confirmed by the first that proves it lost. A second search that wins a deal the solver
 lost is a soundness fault: it is listed as CONTRADICTED and the exit status is 1. With --against-N
 (an earlier solver's answers for the same deals) only the losses new against it are confirmed, and
@@ -23,7 +25,8 @@ a deal the two decide differently is a contradiction too.
 Prints one row per loss (deal index from 0, the solver's nodes and deciding search, the confirming
 search, its nodes and time) and a count per draw. The settled search is the same search as the
 solver's own `complete` and `complete-last` turns, so a loss those decided and only the settled
-search confirms is marked "(same search)": it is not an independent proof. Slow searches run at
+search confirms is marked "(same search)": it is not an independent proof; nor is it for a loss of the
+dead-end check, which the settled search asks in its states too ("(same check)"). Slow searches run at
 the given niceness, --jobs at once, the longest-looking first. Python standard library only.
 """
 
@@ -124,6 +127,7 @@ def confirm_one(args, draw, line):
     stages = [("exhaustive", draw, "--exhaustive", args.exhaustive_limit, True)]
     if draw == 3:
         stages.append(("exhaustive drawing one", 1, "--exhaustive", args.exhaustive_limit, False))
+    stages.append(("levels", draw, "--levels", args.levels_limit, True))
     stages.append(("column ring", draw, None, 1, False))
     stages.append(("settled", draw, "--settled", args.settled_limit, True))
     tried = []
@@ -135,8 +139,9 @@ def confirm_one(args, draw, line):
             if ring:
                 return name, {"verdict": "lost", "nodes": "-", "ms": "-", "why": ring}, tried
             continue
-        argv = [args.dealgen, "solve", "--draw", str(stage_draw), flag, "--limit", str(limit),
-                "--table-slots", str(args.table_slots)]
+        argv = [args.dealgen, "solve", "--draw", str(stage_draw), flag, "--limit", str(limit)]
+        argv += ["--level-limit", str(args.level_tables)] if flag == "--levels" else [
+            "--table-slots", str(args.table_slots)]
         answer = parse_answer(run_dealgen(argv, line + "\n", args.nice)[0])
         answer["limit"] = limit
         tried.append((name, answer))
@@ -165,6 +170,10 @@ def main():
     parser.add_argument("--against-1", help="an earlier solver's answers drawing one: confirm only the new losses")
     parser.add_argument("--deals", help="comma-separated deal indices (from 0): solve and confirm only these")
     parser.add_argument("--exhaustive-limit", type=int, default=150000000)
+    parser.add_argument("--levels-limit", type=int, default=0,
+                        help="tables of the level search (0: never run it)")
+    parser.add_argument("--level-tables", type=int, default=60000000,
+                        help="tables the level search may hold at once (about 50 bytes each)")
     parser.add_argument("--settled-limit", type=int, default=150000000, help="0: never run it")
     parser.add_argument("--table-slots", type=int, default=1 << 27,
                         help="table slots of each slow search (8 bytes each; a power of two)")
@@ -218,7 +227,9 @@ def main():
                 contradicted += 1
             else:
                 same = name == "settled" and mine["by"] in SAME_SEARCH
-                label = name + (" (same search)" if same else "") + (": " + answer["why"] if "why" in answer else "")
+                check = name == "settled" and mine["by"] == "dead-end"
+                label = name + (" (same search)" if same else " (same check)" if check else "") + (
+                    ": " + answer["why"] if "why" in answer else "")
                 nodes, ms = answer["nodes"], answer["ms"]
             kind = label.split(":")[0]
             counts[kind] = counts.get(kind, 0) + 1

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dealgen/DealGenerator.h"
+#include "dealgen/LevelSearch.h"
 #include "solver/DealLine.h"
 #include "solver/GameTable.h"
 #include "solver/Random.h"
@@ -25,16 +26,19 @@ constexpr int kUsageError = 2;
 const char* const kUsage =
     "usage:\n"
     "  dealgen solve --draw 1|3 [--limit NODES] [--time-limit MS] [--table-slots N] [--moves]\n"
-    "                [--exhaustive|--settled|--settled-relaxed|--beam]\n"
+    "                [--exhaustive|--settled|--settled-relaxed|--beam|--levels]\n"
+    "                [--level-limit TABLES]\n"
     "                (deal lines on stdin; --exhaustive: the slow single-move search only;\n"
     "                 --settled, --settled-relaxed: the settled search of the game or of the\n"
-    "                 relaxed game only; --beam: the beam search only, for wins)\n"
+    "                 relaxed game only; --beam: the beam search only, for wins; --levels: the\n"
+    "                 checking search apart from the solver, level by level, --limit counting\n"
+    "                 tables and --level-limit the tables of two levels held at once)\n"
     "  dealgen generate --kind ey|first|sd --count N --seed S --out FILE [--limit NODES]\n"
     "  dealgen verify FILE --draw 1|3 [--sample K] [--seed S] [--limit NODES]\n"
     "  dealgen deal --count N --seed S   (random deal lines)\n";
 
-const std::set<std::string> kValueOptions = {"draw",  "limit", "time-limit", "table-slots", "kind",
-                                             "count", "seed",  "out",        "sample"};
+const std::set<std::string> kValueOptions = {"draw", "limit", "time-limit", "table-slots", "level-limit",
+                                             "kind", "count", "seed",       "out",         "sample"};
 
 struct Options {
     std::vector<std::string> positional;
@@ -44,6 +48,7 @@ struct Options {
     bool settled = false;
     bool relaxed = false;
     bool beam = false;
+    bool levels = false;
 };
 
 [[noreturn]] void usageError(const std::string& message) {
@@ -64,6 +69,8 @@ Options parseOptions(int argc, char** argv) {
             options.relaxed = arg == "--settled-relaxed";
         } else if (arg == "--beam") {
             options.beam = true;
+        } else if (arg == "--levels") {
+            options.levels = true;
         } else if (arg.rfind("--", 0) == 0) {
             if (i + 1 >= argc)
                 usageError("missing value for " + arg);
@@ -127,6 +134,24 @@ void printResult(const SolveResult& result, bool withMoves) {
     std::printf("\n");
 }
 
+// The checking search apart from the solver; each level searched through is told on standard
+// error, since a large deal takes a while.
+SolveResult solveByLevels(const Deal& deal, int draw, const Options& options) {
+    uint64_t maxTables = number(options, "limit", 1'000'000'000);
+    uint64_t maxLevelTables = number(options, "level-limit", 60'000'000);
+    LevelSearchResult levels =
+        searchByLevels(dealtPosition(deal, draw), maxTables, maxLevelTables, [](int level, uint64_t tables) {
+            std::fprintf(stderr, "level %d: %llu tables\n", level, static_cast<unsigned long long>(tables));
+        });
+    SolveResult result;
+    result.verdict = levels.verdict;
+    result.nodes = levels.tables;
+    result.milliseconds = levels.milliseconds;
+    result.decidedBy = levels.verdict == Verdict::Unknown ? "-" : "levels";
+    std::fprintf(stderr, "widest level: %llu tables\n", static_cast<unsigned long long>(levels.widestLevel));
+    return result;
+}
+
 int runSolve(const Options& options) {
     int draw = drawCount(options);
     SolveLimits solveLimits = limits(options);
@@ -139,6 +164,11 @@ int runSolve(const Options& options) {
             std::cerr << "dealgen: line " << number << ": " << error << "\n";
             std::printf("error\n");
             status = kUsageError;
+            continue;
+        }
+        if (options.levels) {
+            printResult(solveByLevels(*deal, draw, options), false);
+            std::fflush(stdout);
             continue;
         }
         SolveResult result = options.exhaustive ? solveExhaustively(*deal, draw, solveLimits)
