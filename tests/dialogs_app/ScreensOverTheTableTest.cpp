@@ -94,4 +94,36 @@ TEST_F(ScreensOverTheTable, TheQuitDialogOfTheBackKey) {
     Shoot("quit");
 }
 
+// On a wide window the dialogs take their wide places at the size the same screen held upright
+// gives them, and answer taps where they are drawn.
+TEST_F(ScreensOverTheTable, TheSettingsTheCalendarAndTheStatisticsOnAWideWindow) {
+    engine::SetNowForTests({2024, 5, 24, 9, 0, 0});
+    Restart({1280, 720});
+    for (int day : {1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13}) {
+        daily::DataGameDaily::Instance()->FinishOneDailyChallenge(2024, 5, day, daily::DayState::isFinish, 3,
+                                                                  4200);
+    }
+    LoadToGame();
+    theme::UISpritePool::Instance()->LoadSomeImage();
+    theme::UISpritePool::Instance()->LoadThemePreviewImage();
+    DealKnown();
+
+    control().ShowTipOption(true);
+    Shoot("options-1280x720");
+    settings::DataSetting* setting = settings::DataSetting::Instance();
+    const bool drawOne = setting->GetGameCardNum();
+    engine::Node* toggle = control().GetDialog("UITipOption")->node()->FindDeep("ToggleCardNum");
+    ASSERT_NE(toggle, nullptr);
+    app->Tap(platform::HeadlessApp::ScreenPoint(*toggle));
+    app->Step();
+    EXPECT_NE(setting->GetGameCardNum(), drawOne) << "the switch answers where it is drawn";
+    CloseTop("UITipOption");
+
+    control().ShowTipDaily(true);
+    Shoot("calendar-1280x720");
+    CloseTop("UITipDaily");
+    control().ShowTipStatistics(true);
+    Shoot("statistics-1280x720");
+}
+
 }  // namespace
