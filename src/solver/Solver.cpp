@@ -25,14 +25,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kFirstRestartNodes = 20'000;
-// Rounds in which every search gets one slice of nodes.
+// Rounds in which every search gets one slice of nodes (the complete game more, see `evenSlices`).
 constexpr uint64_t kEvenRounds = 4;
 // A deal whose focused searches never got below this many cards face down or in the stock in
 // their turns of the first round looks lost. Of the deals still open after 120,000 nodes (500 of
 // each of two seeds, both draw modes; the complete-settled search counted too), 14 of the 106 so
 // stuck were won and 62 lost, of the 108 others 54 won and 5 lost: the focused searches of a won
-// deal mostly get through its face-down cards early.
-constexpr int kLooksLostCardsLeft = 13;
+// deal mostly get through its face-down cards early. Those figures are for 13; 12 decided more
+// deals sooner once a deal that looks lost gave the rest of the probe to the complete game.
+constexpr int kLooksLostCardsLeft = 12;
 
 // Focused: a narrower move set that finds wins sooner and proves nothing. Complete: every move.
 // Relaxed: every move of the relaxed game (see `playAsTwin`), which can only prove a loss.
@@ -574,8 +575,9 @@ struct Turn {
     bool restarts = false;     // a fresh search in a new order each round
     bool provesLoss = false;   // searched through without a win, the deal is lost
     uint64_t restartUnit = 0;  // see `Search::restartShortly`
-    // Nodes per round, in slices: after the even rounds for a deal that looks winnable, and in
-    // every round after the first for a deal that looks lost.
+    // Nodes per round, in slices: in the even rounds after the probe and after them for a deal
+    // that looks winnable, and in every round after the first for a deal that looks lost.
+    uint64_t evenSlices = 1;
     uint64_t laterSlices = 1;
     uint64_t lostSlices = 1;
     uint64_t firstLostSlices = 0;  // in the first round after the probe instead, when not 0
@@ -622,7 +624,7 @@ uint64_t slicesOf(const Turn& turn, uint64_t round, bool looksLost) {
         return looksLost ? turn.probeLostSlices : turn.probeSlices;
     if (looksLost)
         return round == 1 && turn.firstLostSlices > 0 ? turn.firstLostSlices : turn.lostSlices;
-    return round < kEvenRounds ? 1 : turn.laterSlices;
+    return round < kEvenRounds ? turn.evenSlices : turn.laterSlices;
 }
 
 // The turn of the probe before which the deal is looked at: the one after the last focused
@@ -780,8 +782,9 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     //   move set lacks.
     // - The complete game, settled so that it still proves losses (SettledSearch): with its twin
     //   steps and the dead-end check in every state it proves most losses in fewer nodes than the
-    //   relaxed game, so it leads the rounds of a deal that looks lost (from the look in the
-    //   probe on), and those of every deal after the probe drawing three (where it proves more losses than
+    //   relaxed game, so it takes two slices in the even rounds after the probe (three drawing
+    //   one), leads the rounds of a deal that looks lost (from the look in the probe on), and
+    //   those of every deal after the probe drawing three (where it proves more losses than
     //   the relaxed game), from the third round drawing one.
     // With the others' tables and the doubling of the largest, a deal holds at most about 13/16 of
     // `maxTableSlots` (the beam's line records as much as its table).
@@ -825,6 +828,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .tableSlots = slots / 8},
         {.name = "complete",
          .provesLoss = true,
+         .evenSlices = drawCount == 3 ? 2u : 3u,
          .lostSlices = 8,
          .firstLostSlices = drawCount == 3 ? 1u : 2u,
          .probeSlices = drawCount == 3 ? 2u : 1u,
