@@ -1,6 +1,8 @@
 #include "solver/BeamSearch.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "solver/Cards.h"
 
@@ -22,11 +24,43 @@ constexpr int kDownWeight = 20;
 constexpr int kUpWeight = 10;
 constexpr int kTalonWeight = 1;
 constexpr int kBuriedWeight = 3;
+// The second beam of the first width also counts the columns whose face-up run cannot move for
+// its base card's places being face down: one of the two, or both. It wins other deals than the
+// first does, and early: of the 72 deals that the whole solver decided after 300,000 nodes or not
+// at all (500 of each of two seeds, both draw modes), the beam wins 5 within 30,000 nodes with it
+// and none without. A beam of the first width is cheap, so both are searched there.
+constexpr int kOneWaitWeight = 5;
+constexpr int kBothWaitWeight = 20;
 
 bool onlyRunsLeft(const SolverState& s) {
     if (s.talonSize > 0)
         return false;
     return std::all_of(s.columns.begin(), s.columns.end(), [](const SolverColumn& c) { return c.down == 0; });
+}
+
+// How many columns have their face-up run's base card waiting for one, or both, of the cards it
+// could lie on to turn face up. A king waits for an empty column, which the score does not see.
+std::pair<int, int> waitingColumns(const SolverState& s) {
+    std::array<bool, kCardCount> faceDown{};
+    for (const SolverColumn& column : s.columns) {
+        for (int k = 0; k < column.down; ++k)
+            faceDown[column.cards[k]] = true;
+    }
+    int one = 0;
+    int both = 0;
+    for (const SolverColumn& column : s.columns) {
+        if (column.down == 0 || column.size == column.down || opensColumn(column.cards[column.down]))
+            continue;
+        int base = column.cards[column.down];
+        int waits = 0;
+        for (int suit = 0; suit < kFoundationCount; ++suit) {
+            int onto = cardOf(suit, rankOf(base) + 1);
+            waits += stacksOn(base, onto) && faceDown[onto] ? 1 : 0;
+        }
+        one += waits == 1 ? 1 : 0;
+        both += waits == 2 ? 1 : 0;
+    }
+    return {one, both};
 }
 
 }  // namespace
@@ -42,7 +76,7 @@ BeamSearch::BeamSearch(int drawCount, StepsOf stepsOf, size_t maxTableSlots, con
       table_(maxTableSlots),
       width_(kFirstWidth) {}
 
-int BeamSearch::score(const SolverState& s) {
+int BeamSearch::score(const SolverState& s, bool seesWaits) {
     int down = 0;
     int buried = 0;
     for (const SolverColumn& column : s.columns) {
@@ -55,7 +89,12 @@ int BeamSearch::score(const SolverState& s) {
         }
     }
     int up = s.foundation[0] + s.foundation[1] + s.foundation[2] + s.foundation[3];
-    return kUpWeight * up - kDownWeight * down - kTalonWeight * s.talonSize - kBuriedWeight * buried;
+    int score = kUpWeight * up - kDownWeight * down - kTalonWeight * s.talonSize - kBuriedWeight * buried;
+    if (seesWaits) {
+        auto [one, both] = waitingColumns(s);
+        score -= kOneWaitWeight * one + kBothWaitWeight * both;
+    }
+    return score;
 }
 
 Progress BeamSearch::resume(const SolverState& root, uint64_t nodeBudget, Clock::time_point deadline) {
@@ -85,9 +124,15 @@ Progress BeamSearch::resume(const SolverState& root, uint64_t nodeBudget, Clock:
                 // A beam that never dropped a state has searched every line of its moves.
                 if (!dropped_)
                     return Progress::Exhausted;
-                ++beamsBegun_;
-                width_ = std::min(width_ * kGrowth, kMaxWidth);
-                random_ = Random(seed_ + (beamsBegun_ << 32));
+                // The first width again with the waits seen, then wider beams with the plain score;
+                // those keep the noise they had without that beam (seeded by their own count),
+                // so the wins of a wider beam stay.
+                seesWaits_ = width_ == kFirstWidth && !seesWaits_;
+                if (!seesWaits_) {
+                    width_ = std::min(width_ * kGrowth, kMaxWidth);
+                    ++plainBeamsBegun_;
+                }
+                random_ = Random(seed_ + (plainBeamsBegun_ << 32) + (seesWaits_ ? 1 : 0));
                 begin(root);
             }
             continue;
@@ -127,7 +172,7 @@ bool BeamSearch::tryStep(const Entry& entry, const BeamStep& step) {
         return true;
     }
     int noise = static_cast<int>(random_.below(kJitter));
-    candidates_.push_back({score(child) + noise, entry.record, step, child});
+    candidates_.push_back({score(child, seesWaits_) + noise, entry.record, step, child});
     return false;
 }
 

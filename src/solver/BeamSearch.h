@@ -26,8 +26,10 @@ struct BeamStep {
 // first search that went wrong early spends its nodes below one bad move, the beam keeps many
 // lines apart and drops the ones that fall behind. When a beam dies out (every new state seen
 // before or none left), the search starts again from the root with four times the width and
-// other noise on the scores. It drops states, so it proves nothing when it fails. Its table holds
-// `maxTableSlots` keys and its line records as many bytes; a node is a new state tried.
+// other noise on the scores; the first width is searched twice, the second time with a score
+// that also sees which columns wait for face-down cards. It drops states, so it proves nothing
+// when it fails. Its table holds `maxTableSlots` keys and its line records as many bytes; a node
+// is a new state tried.
 class BeamSearch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -45,8 +47,9 @@ public:
     // `deadline` passes.
     Progress resume(const SolverState& root, uint64_t nodeBudget, Clock::time_point deadline);
 
-    // How promising a state is, higher is better: what the beam keeps.
-    static int score(const SolverState& state);
+    // How promising a state is, higher is better: what the beam keeps. `seesWaits`: the columns
+    // whose face-up run waits for face-down cards count against it too.
+    static int score(const SolverState& state, bool seesWaits);
 
 private:
     // A state the beam kept: how it was reached, to write out the line once won.
@@ -81,7 +84,8 @@ private:
     TranspositionTable table_;
     SolverState root_;
     size_t width_;
-    uint64_t beamsBegun_ = 0;
+    uint64_t plainBeamsBegun_ = 0;  // the beams begun with the plain score after the first
+    bool seesWaits_ = false;        // the current beam's score, see `score`
     bool started_ = false;
     bool dropped_ = false;  // the current beam has left out a state it could not hold
     uint64_t nodes_ = 0;

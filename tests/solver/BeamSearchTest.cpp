@@ -8,9 +8,11 @@
 namespace solver {
 namespace {
 
-// Deals of `deal --count 500 --seed 2` that the depth first searches win only after 3,000,000
-// nodes or more (the 53rd and 178th drawing three, the 230th drawing one, which took them
-// 28,000,000), and the beam alone in 10,264, 76,491 and 54,274.
+// Deals that the depth first searches win only after 900,000 nodes or more: of `deal --count 500
+// --seed 2` the 53rd and 178th drawing three, the 230th drawing one (3,000,000 nodes or more, the
+// last 28,000,000), of `--seed 1` the 464th drawing three. The beam alone wins them in 10,264,
+// 27,314, 22,232 and 23,772 nodes; without its second beam of the first width, whose score sees
+// the columns waiting for face-down cards, the last three took it 76,491, 54,274 and 228,325.
 TEST(BeamSearch, WinsHardDealsWithinAFewNodes) {
     struct Case {
         const char* line;
@@ -35,9 +37,13 @@ TEST(BeamSearch, WinsHardDealsWithinAFewNodes) {
          "3-11 "
          "1-1 1-9 0-3 0-10 1-10",
          1},
+        {"3-5|2-9 0-2|1-9 2-3 2-12|2-8 0-1 1-7 1-13|1-6 2-4 1-3 0-10 1-5|3-6 1-8 3-4 3-7 2-7 0-11|2-1 0-7 "
+         "3-8 0-12 2-11 2-10 3-12|0-4 0-13 3-2 1-1 0-3 2-13 2-6 3-9 2-2 0-8 2-5 3-10 0-6 0-5 1-4 3-11 3-13 "
+         "1-12 1-10 0-9 1-11 1-2 3-3 3-1",
+         3},
     };
     SolveLimits limits;
-    limits.maxNodes = 100'000;
+    limits.maxNodes = 30'000;
     for (const Case& c : cases) {
         Deal deal = fixtures::parse(c.line);
         SolveResult result = solveByBeam(deal, c.draw, limits);
