@@ -13,6 +13,7 @@ namespace {
 // one that some line of the game might make true, given the facts before it.
 struct Facts {
     uint64_t free = 0;         // cards free to go up once the cards below them are
+    uint64_t laid = 0;         // cards out of the columns that can be laid in one
     uint32_t atHand = 0;       // stock cards brought within reach
     uint32_t taken = 0;        // stock cards that can leave the stock
     uint32_t freedAtHand = 0;  // stock cards at hand already marked free
@@ -157,14 +158,32 @@ private:
     // Column `c` can be empty at some time: every card in it now has left (or it is empty).
     bool canEmpty(int c) const { return f_.left[c] == 0; }
 
-    // A card could come to rest on `card` in a column: it is, or may be, free somewhere.
-    bool canHost(int card) const {
-        if (isUp(card))
+    // A card could come to rest on `card` in a column: it is, or may be, a column's top. A card in
+    // a column is one once the cards above it have left (a column card that can go up was a top
+    // first). A card in the stock or on a foundation holds another only once it has been laid in
+    // a column itself, from the waste top or down from its foundation, onto a place of its own.
+    bool canHost(int card) {
+        if (columnOf_[card] != kElsewhere)
+            return slotOf_[card] >= f_.left[columnOf_[card]] - 1;
+        if ((f_.laid >> card & 1u) != 0)
             return true;
-        // A stock card holds another only once it has been laid in a column itself.
-        if (columnOf_[card] == kElsewhere)
-            return (f_.taken >> talonIndex_[card] & 1u) != 0;
-        return slotOf_[card] >= f_.left[columnOf_[card]] - 1;
+        bool reached = isUp(card) || (talonIndex_[card] >= 0 && (f_.atHand >> talonIndex_[card] & 1u) != 0);
+        if (!reached || !canBeLaid(card))
+            return false;
+        f_.laid |= uint64_t{1} << card;
+        return true;
+    }
+
+    // A place that could take `card`, from out of the columns.
+    bool canBeLaid(int card) {
+        if (opensColumn(card)) {
+            for (int c = 0; c < kColumnCount; ++c) {
+                if (canEmpty(c))
+                    return true;
+            }
+            return false;
+        }
+        return canHost(kPlaces[card][0]) || canHost(kPlaces[card][1]);
     }
 
     // A place in a column for `card` from column `from` (-1: from the stock). A king needs an

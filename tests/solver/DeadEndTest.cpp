@@ -1,6 +1,7 @@
 // The dead-end check: a table it calls dead can never be won, and the kings' columns, the stock
-// cards that can never be laid, the stock's reach drawing three and twins that share one place
-// show deals dead that the rings of covered cards alone do not.
+// cards that can never be laid, the stock's reach drawing three, twins that share one place and
+// cards off the columns that hold another only once laid show deals dead that the rings of
+// covered cards alone do not.
 #include "solver/DeadEnd.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,23 @@ Position upperTwinLeavesFirst() {
     return p;
 }
 
+// The six of hearts lies on its five, and both black sevens are up: the seven of spades comes down
+// onto the eight of diamonds to take it. A check that let no card off the columns hold another
+// would call this dead.
+Position heldByACardBroughtDown() {
+    Position p;
+    p.drawCount = 1;
+    p.foundations = {foundationUpTo(kSpades, 7), foundationUpTo(kHearts, 4), foundationUpTo(kClubs, 7),
+                     foundationUpTo(kDiamonds, 7)};
+    p.columns[0] = column("5H", "6H");
+    p.columns[1] = column("", "8D");
+    p.columns[2] = column("", "KS QH JS TH 9S 8H");
+    p.columns[3] = column("", "KH QS JH TS 9H 8S 7H");
+    p.columns[4] = column("", "KD QC JD TC 9D 8C");
+    p.columns[5] = column("", "KC QD JC TD 9C");
+    return p;
+}
+
 TEST(DeadEnd, NeverCallsAWinnableTableDead) {
     const struct {
         const char* what;
@@ -139,6 +157,7 @@ TEST(DeadEnd, NeverCallsAWinnableTableDead) {
         {"a card held by a stock card laid first", heldByAStockCard()},
         {"twins that take one place in the one order that works", twinsTakeOnePlaceInTurn()},
         {"the upper of two twins in a column leaving first", upperTwinLeavesFirst()},
+        {"a card held by one brought down from its foundation", heldByACardBroughtDown()},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(checkPosition(c.position), "") << c.what;
@@ -196,7 +215,7 @@ TEST(DeadEnd, FindsDealsThatOnlyTheNewRulesShowDead) {
 }
 
 // Deals the settled complete search had proven lost in many nodes, now dead at the deal.
-TEST(DeadEnd, FindsDealsWhereTwinsShareOnePlace) {
+TEST(DeadEnd, FindsSlowLossesDeadAtTheDeal) {
     const struct {
         const char* what;
         std::string line;
@@ -215,6 +234,16 @@ TEST(DeadEnd, FindsDealsWhereTwinsShareOnePlace) {
         // Deal 14 of seed 1 (442,662 nodes before): the black sevens top two columns, and the
         // eight of hearts lies beneath the seven of clubs, so they share the eight of diamonds;
         // whichever takes it first, the other is stuck.
+        // Deal 216 of seed 1 (608,162 nodes before). The nine of hearts lies on its ace and needs
+        // a black ten; both are in the stock and could only be laid on a red jack. The jack of
+        // diamonds is beneath the queen of diamonds, which needs a black king, and both lie
+        // beneath that ace; the jack of hearts, in the stock too, needs a black queen, and those
+        // lie beneath the same cards. That the ten of spades could go up had counted as a place.
+        {"stock cards that could only go up",
+         "2-8|0-7 0-8|0-10 2-6 3-9|2-13 1-9 0-13 3-4|0-2 1-6 2-12 3-2 2-4|1-12 1-13 3-13 2-1 2-9 2-10|1-3 "
+         "0-11 2-2 3-12 0-3 2-5 0-12|2-7 3-11 3-3 1-7 1-10 0-5 2-11 0-1 3-5 1-4 3-6 0-6 3-1 2-3 0-9 1-5 "
+         "1-2 3-7 1-8 3-8 1-11 3-10 1-1 0-4",
+         1},
         {"twins in either order",
          "1-4|0-8 0-4|0-10 3-8 2-3|1-5 3-9 1-1 1-8|3-10 3-6 0-3 1-6 3-7|1-3 2-8 2-1 3-12 3-2 1-7|1-10 0-9 "
          "0-2 1-12 0-5 1-11 3-4|0-12 0-13 2-12 2-10 2-6 0-1 2-9 2-7 3-11 1-2 1-13 0-6 2-4 2-11 0-11 3-13 "
