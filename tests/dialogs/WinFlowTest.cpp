@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
     Wins, ProgressPanelTest,
     testing::Values(
         ProgressCase{8, -155, -75, "#.....",
-                     "Win <size=35><color=#E88104FF> 6 </color></size> more to unlock a new background"},
+                     "Win<size=35><color=#E88104FF> 6 </color></size>more to unlock a new background"},
         ProgressCase{106, -155, -155, "/.....",
-                     "Win <size=35><color=#E88104FF> 13 </color></size> more to unlock a new background"},
+                     "Win<size=35><color=#E88104FF> 13 </color></size>more to unlock a new background"},
         ProgressCase{107, -155, -75, "#.....",
-                     "Win <size=35><color=#E88104FF> 12 </color></size> more to unlock a new background"}),
+                     "Win<size=35><color=#E88104FF> 12 </color></size>more to unlock a new background"}),
     [](const auto& info) { return "W" + std::to_string(info.param.w); });
 
 TEST_F(WinFlowTest, AtTheHundredAndSixthWinThePointerBobsOverTheHalfCircle) {
