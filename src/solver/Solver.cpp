@@ -343,7 +343,8 @@ private:
         if (!started_) {
             started_ = true;
             keys_ = keysOf(root);
-            if (enter(root, 0) == Entered::Won)
+            SolverState s = root;
+            if (enter(s, 0) == Entered::Won)
                 return Progress::Won;
         }
         while (!frames_.empty() && !failed_) {
@@ -495,9 +496,9 @@ private:
 
     enum class Entered { Won, Leaf, Expanded };
 
-    // Plays the safe moves of a new state and opens a frame for its other moves. `mark` is the
-    // path length to go back to when the state is left.
-    Entered enter(SolverState s, size_t mark) {
+    // Plays the safe moves of a new state (in place) and opens a frame for its other moves.
+    // `mark` is the path length to go back to when the state is left.
+    Entered enter(SolverState& s, size_t mark) {
         ++nodes_;
         playSafeMoves(s);
         fewestCardsLeft_ = std::min(fewestCardsLeft_, cardsLeft(s));
