@@ -208,7 +208,9 @@ private:
             return places > 0;
         if (twin == ledFirst_ || (from >= 0 && columnOf_[twin] == from && slotOf_[twin] > slotOf_[card]))
             return false;
-        if ((sharedPlace_ >> card & 1u) == 0) {
+        // Only the first fixpoint marks: the orders tried after it start from its passes, and a
+        // pass of theirs may have no kept facts.
+        if (ledFirst_ < 0 && (sharedPlace_ >> card & 1u) == 0) {
             sharedPlace_ |= uint64_t{1} << card;
             sharedPass_[card] = static_cast<int8_t>(std::min(pass_, kKeptPasses - 1));
         }
