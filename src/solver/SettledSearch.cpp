@@ -287,7 +287,9 @@ private:
         auto fits = [&](int card) {
             return column.size == 0 ? opensColumn(card) : stacksOn(card, column.top());
         };
-        uint32_t reachable = reachableTalon(next, drawCount_);
+        // A move between columns leaves stock and waste as they were.
+        uint32_t reachable =
+            first.kind == MoveKind::ColumnToColumn ? reachable_ : reachableTalon(next, drawCount_);
         for (int i = 0; i < next.talonSize; ++i) {
             if ((reachable >> i & 1u) != 0 && fits(next.talon[i]))
                 pair(moveOf(MoveKind::TalonToColumn, i, freed, 1));
