@@ -7,7 +7,7 @@ KLONDIKE_PACKAGES=(
   fonts-dejavu-core fonts-droid-fallback fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
-  xvfb xdotool
+  xvfb xdotool x11-apps
 )
 
 # Installs what is missing; without root, prints the install line and exits 2.

@@ -3,14 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "data/DataGamePlayingSave.h"
 #include "data/GameSaveData.h"
@@ -79,7 +83,7 @@ protected:
     }
 
     // Starts the game on the display with its timings in a file and its errors in another; the
-    // game quits when it is sent SIGTERM (the window system's quit) or after a minute.
+    // game quits when it is sent SIGTERM (the window system's quit) or after three minutes.
     void StartGame(const std::string& display) {
         game_ = ::fork();
         if (game_ == 0) {
@@ -99,7 +103,7 @@ protected:
             const std::string binary = std::string(KLONDIKE_BINARY_DIR) + "/klondike";
             const std::string persistent = File("");
             const std::string shot = File("window.png");
-            ::execl(binary.c_str(), binary.c_str(), "--size", "540x960", "--seconds", "60", "--timings",
+            ::execl(binary.c_str(), binary.c_str(), "--size", "540x960", "--seconds", "180", "--timings",
                     "--screenshot", shot.c_str(), "--persistent-dir", persistent.c_str(),
                     static_cast<char*>(nullptr));
             ::_exit(127);
@@ -132,6 +136,52 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return -1;
+    }
+
+    // Checks `done` every 50 ms while the game runs, for up to a minute; whether it came true.
+    bool WaitUntil(const std::function<bool()>& done) {
+        for (int tick = 0; tick < 60 * 20 && ::waitpid(game_, nullptr, WNOHANG) == 0; ++tick) {
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // The window's pixels as the X server dumps them; "" when the dump fails.
+    static std::string Shot(const std::string& display, const std::string& window) {
+        const std::string command =
+            "DISPLAY=" + display + " timeout 10 xwd -silent -id " + window + " 2>/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        std::string out;
+        char buffer[65536];
+        for (size_t got = 0; pipe && (got = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
+            out.append(buffer, got);
+        }
+        return out;
+    }
+
+    // Waits until the window shows something other than `before` and has stopped moving (the
+    // same pixels in four dumps in a row); the pixels it came to rest on.
+    std::string WaitForStillWindow(const std::string& display, const std::string& window,
+                                   const std::string& before = "") {
+        std::string last;
+        int same = 0;
+        const bool still = WaitUntil([&] {
+            const std::string now = Shot(display, window);
+            same = !now.empty() && now != before && now == last ? same + 1 : 0;
+            last = now;
+            return same >= 3;
+        });
+        return still ? last : "";
+    }
+
+    // The game in progress as the game last saved it.
+    std::optional<data::DataGamePlayingSave> Saved() {
+        ReopenStore();
+        data::Singletons::ResetForTests();
+        return data::GameSaveData::Instance()->TryLoad<data::DataGamePlayingSave>("DataGamePlayingSave");
     }
 
     std::string Errors() {
@@ -174,15 +224,35 @@ TEST_F(WindowTest, TheWindowDrawsTheTableAndAClickOnTheStockDrawsACard) {
                std::to_string(static_cast<int>(yFromTop * 0.75f));
     };
     ASSERT_TRUE(WaitForTiming("game-frame")) << "the game screen was drawn after the loading screen";
+    const std::string table = WaitForStillWindow(display, window);
+    ASSERT_FALSE(table.empty()) << "the table came to rest";
+    const std::vector<int32_t> firstDeal = Saved().value_or(data::DataGamePlayingSave{}).lastGameCardList;
     // The new-game button, bottom left of the bar above the banner strip.
     XDoTool(display, "mousemove --window " + window + " " + at(60, 1280 - 129) + " click 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the new-game dialog opens
+    ASSERT_FALSE(WaitForStillWindow(display, window, table).empty()) << "the new-game dialog opened";
     // Its play button, above the middle of the screen.
     XDoTool(display, "mousemove --window " + window + " " + at(360, 640 - 126) + " click 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // the dialog closes, the deal
+    // The new deal is saved once its cards have landed and the table takes taps again.
+    const auto dealtAndAtRest = [&] {
+        const auto saved = Saved();
+        if (!saved || saved->lastGameCardList == firstDeal || saved->lastGameCardList.size() != 52u ||
+            saved->savedCardListUC.size() != 13u) {
+            return false;
+        }
+        std::vector<int32_t> stock = saved->savedCardListUC[0];
+        std::vector<int32_t> dealtToStock(saved->lastGameCardList.begin() + 28,
+                                          saved->lastGameCardList.end());
+        std::sort(stock.begin(), stock.end());
+        std::sort(dealtToStock.begin(), dealtToStock.end());
+        return stock == dealtToStock;
+    };
+    ASSERT_TRUE(WaitUntil(dealtAndAtRest)) << "the play button dealt a new game";
     // The stock, top right.
     XDoTool(display, "mousemove --window " + window + " " + at(660, 168) + " click 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // the card turns
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto saved = Saved();
+        return saved && saved->savedCardListUC.size() == 13u && !saved->savedCardListUC[1].empty();
+    })) << "the drawn card was saved";
     ::kill(game_, SIGTERM);
     int status = 0;
     ASSERT_EQ(::waitpid(game_, &status, 0), game_);

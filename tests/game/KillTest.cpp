@@ -45,7 +45,8 @@ TEST_F(KillTest, AKilledGameComesBackWithItsPilesFacesCountersAndDrawMode) {
     settings::DataSetting::Instance()->SetGameCardNum(false);
     const pid_t demo = StartDemo();
     ASSERT_GT(demo, 0);
-    for (int i = 0; i < 400 && SavedMoves() < 12; ++i) {
+    // Up to a minute: the demo starts as slowly as the machine is loaded.
+    for (int i = 0; i < 2400 && SavedMoves() < 12; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     std::mt19937 random(std::random_device{}());
