@@ -761,7 +761,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
     // That round is a probe, one slice each (two for the complete game drawing three): when the
     // focused searches got stuck in their turns of it with many cards still face down or in the
     // stock (`kLooksLostCardsLeft`), the deal looks lost. Then the complete game takes the rest of
-    // the probe, eight slices (nearly all its losses are proved by it), and the searches that
+    // the probe, twelve slices (nearly all its losses are proved by it), and the searches that
     // prove losses get eight slices a round from then on (the relaxed game drawing three four; in
     // the round after the probe the complete game only one drawing three, two drawing one, and
     // the relaxed game three and two, so that the wins the short restarts find early in that
@@ -833,7 +833,7 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
          .lostSlices = 8,
          .firstLostSlices = drawCount == 3 ? 1u : 2u,
          .probeSlices = drawCount == 3 ? 2u : 1u,
-         .probeLostSlices = 8,
+         .probeLostSlices = 12,
          .leadsWhenLost = true,
          .leadsFromRound = drawCount == 3 ? 1u : 2u,
          .tableSlots = slots / 8,
