@@ -26,6 +26,7 @@
 #include "theme/ResourceLoader.h"
 #include "theme/UISpritePool.h"
 #include "ui/BackKey.h"
+#include "ui/DialogFit.h"
 #include "ui/DialogLayer.h"
 #include "ui/UIFloatDialog.h"
 
@@ -192,6 +193,11 @@ void UIControl::Update() {
     if (!(screen == fittedScreen_)) {
         FitScreen();
     }
+    // A wide screen's dialogs keep clear of the banner's strip only while a banner shows.
+    if (const bool banner = ads::AdSdk::Instance()->isShowBanner; banner != ui::BannerShown()) {
+        ui::SetBannerShown(banner);
+        FitOpenDialogs();
+    }
     // The game's time stands still while something covers the table, however it opened (a
     // button, the back key's quit question, an advert); the next card touch starts it again.
     if (uiGame && uiGame->isCounting &&
@@ -213,6 +219,13 @@ void UIControl::FitScreen() {
         layer->GetComponent<engine::Canvas>()->Fit(screen);
     }
     // The dialogs that are open take the new shape too.
+    FitOpenDialogs();
+    if (uiGame) {
+        uiGame->FitScreen();
+    }
+}
+
+void UIControl::FitOpenDialogs() {
     for (engine::Node* layer : {canvasFloat, canvasAd}) {
         for (const auto& child : layer->children()) {
             auto* view = child->GetComponent<ui::VexaView>();
@@ -220,9 +233,6 @@ void UIControl::FitScreen() {
                 view->AdaptiveScreen();
             }
         }
-    }
-    if (uiGame) {
-        uiGame->FitScreen();
     }
 }
 

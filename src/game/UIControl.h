@@ -108,6 +108,8 @@ private:
     ui::VexaView* CreateKeptDialog(const std::string& name);
     void ShowKeptDialog(const std::string& name, bool playAni, const std::string& missingLog);
     void ApplyLayerMatch();
+    // Fits the dialogs open on the dialog and advert layers to the screen again.
+    void FitOpenDialogs();
     void RegisterNewDay();
     void HookAnalytics();
     engine::Task ServiceTask();

@@ -13,6 +13,7 @@ constexpr float kReferenceWidth = 720;
 constexpr float kScreenShare = 0.95f;
 // The banner's strip at the bottom of a wide screen (layer units), which a dialog keeps clear.
 constexpr float kBannerStrip = 60;
+bool gBannerShown = false;
 
 std::optional<engine::Vec2> PairOf(const nlohmann::json& fields, const char* name) {
     const auto it = fields.find(name);
@@ -69,13 +70,20 @@ void WideLayout::Apply(bool wide) {
     }
 }
 
-float WideDialogScale(engine::Vec2 layerSize, engine::Vec2 panelSize) {
+void SetBannerShown(bool shown) {
+    gBannerShown = shown;
+}
+
+bool BannerShown() {
+    return gBannerShown;
+}
+
+float WideDialogScale(engine::Vec2 layerSize, engine::Vec2 panelSize, float strip) {
     if (layerSize.x <= layerSize.y || panelSize.x <= 0 || panelSize.y <= 0) {
         return 1;
     }
     const float upright = layerSize.y / kReferenceWidth;
-    const float fit =
-        kScreenShare * std::min((layerSize.y - kBannerStrip) / panelSize.y, layerSize.x / panelSize.x);
+    const float fit = kScreenShare * std::min((layerSize.y - strip) / panelSize.y, layerSize.x / panelSize.x);
     return std::max(1.0f, std::min(upright, fit));
 }
 
@@ -90,12 +98,12 @@ bool FitFloatingDialog(engine::Node& root) {
     if (auto* layout = root.GetComponent<WideLayout>()) {
         layout->Apply(wide);
     }
-    const float scale = WideDialogScale(layerSize, panel->Size());
+    const float strip = wide && gBannerShown ? kBannerStrip : 0;
+    const float scale = WideDialogScale(layerSize, panel->Size(), strip);
     // The root spans its anchors' share of the layer; scaled, it must still span it, less the
-    // banner's strip on a wide screen.
+    // banner's strip on a wide screen while a banner shows.
     const engine::Vec2 spanned = {layerSize.x * (root.anchorMax().x - root.anchorMin().x),
                                   layerSize.y * (root.anchorMax().y - root.anchorMin().y)};
-    const float strip = wide ? kBannerStrip : 0;
     root.SetScale({scale, scale});
     root.SetSizeDelta((spanned - engine::Vec2{0, strip}) * (1 / scale) - spanned);
     root.SetPosition({0, strip / 2});

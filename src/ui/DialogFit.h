@@ -46,7 +46,13 @@ private:
 // about half the size it has on a phone held upright. There the dialog takes its wide places
 // (WideLayout) and then grows as far as the screen's height and width allow, up to the size the
 // same screen held upright would give it. 1 on every other screen.
-float WideDialogScale(engine::Vec2 layerSize, engine::Vec2 panelSize);
+// `strip` is the height at the bottom that a dialog keeps clear (the banner's, when one shows).
+float WideDialogScale(engine::Vec2 layerSize, engine::Vec2 panelSize, float strip);
+
+// Whether a banner shows at the bottom of the screen: on a wide screen a dialog keeps clear of
+// its strip, and sits in the middle of the whole height while none shows. Off at the start.
+void SetBannerShown(bool shown);
+bool BannerShown();
 
 // Fits a floating dialog (a root stretched over its layer with a child "Panel" of fixed size) to
 // its layer: the root is scaled and sized so that it still covers the whole layer. False, and

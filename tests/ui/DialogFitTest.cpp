@@ -11,6 +11,7 @@ namespace {
 // and a row inside it with a place of its own on a wide screen.
 struct DialogFitTest : testing::Test {
     DialogFitTest() {
+        ui::SetBannerShown(true);
         layer->GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
         root->Stretch();
         panel->SetSizeDelta({600, 380});
@@ -27,6 +28,8 @@ struct DialogFitTest : testing::Test {
         const engine::Affine m = root->LocalToScreen();
         return {m.Apply({r.x, r.y + r.h}), m.Apply({r.x + r.w, r.y})};
     }
+
+    ~DialogFitTest() override { ui::SetBannerShown(false); }
 
     platform::HeadlessApp app{{1280, 720}};
     engine::Node* layer = app.engine().CreateLayer("CanvasFloat", 0);
@@ -56,6 +59,17 @@ TEST_F(DialogFitTest, OnAWideScreenADialogGrowsToItsUprightSizeAndStillCoversThe
     panel->SetSizeDelta({640, 1400});
     ASSERT_TRUE(ui::FitFloatingDialog(*root));
     EXPECT_EQ(root->scale().x, 1);
+}
+
+TEST_F(DialogFitTest, WithoutABannerTheDialogSitsInTheMiddleOfTheWholeHeight) {
+    ui::SetBannerShown(false);
+    panel->SetSizeDelta({640, 1080});
+    ASSERT_TRUE(ui::FitFloatingDialog(*root));
+    EXPECT_NEAR(root->scale().x, 0.95f * 1280 / 1080, 1e-3f);
+    EXPECT_EQ(root->position(), (engine::Vec2{0, 0}));
+    const auto [topLeft, bottomRight] = Covered();
+    EXPECT_NEAR(topLeft.y, 0, 0.5f);
+    EXPECT_NEAR(bottomRight.y, 720, 0.5f) << "the mask covers the whole screen";
 }
 
 TEST_F(DialogFitTest, TurnedUprightTheDialogIsAsItsTemplateMadeIt) {
