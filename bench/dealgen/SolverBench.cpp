@@ -37,9 +37,8 @@ void BM_SolveRandomDeals(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveRandomDeals)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The settled relaxed game alone, which spends most of the nodes of the deals that are hard to
-// decide: its own key and its twin checks cost more a node than the other searches'.
-void BM_SettledRelaxedGame(benchmark::State& state) {
+// Nodes a second of one settled search alone, over the bench deals at 100,000 nodes each.
+void runSettledSearch(benchmark::State& state, bool relaxed) {
     static const std::vector<Deal> deals = benchDeals();
     int draw = static_cast<int>(state.range(0));
     SolveLimits limits;
@@ -47,25 +46,22 @@ void BM_SettledRelaxedGame(benchmark::State& state) {
     uint64_t nodes = 0;
     for (auto _ : state) {
         for (const Deal& deal : deals)
-            nodes += solveSettled(deal, draw, limits, true).nodes;
+            nodes += solveSettled(deal, draw, limits, relaxed).nodes;
     }
     state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
+// The settled relaxed game alone, which spends most of the nodes of the deals that are hard to
+// decide: its own key and its twin checks cost more a node than the other searches'.
+void BM_SettledRelaxedGame(benchmark::State& state) {
+    runSettledSearch(state, true);
 }
 BENCHMARK(BM_SettledRelaxedGame)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The settled complete search alone, which proves most slow losses drawing three: its twins'
 // trades in the key and its steps bringing cards down cost more a node than the relaxed game's.
 void BM_SettledCompleteSearch(benchmark::State& state) {
-    static const std::vector<Deal> deals = benchDeals();
-    int draw = static_cast<int>(state.range(0));
-    SolveLimits limits;
-    limits.maxNodes = 100'000;
-    uint64_t nodes = 0;
-    for (auto _ : state) {
-        for (const Deal& deal : deals)
-            nodes += solveSettled(deal, draw, limits, false).nodes;
-    }
-    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    runSettledSearch(state, false);
 }
 BENCHMARK(BM_SettledCompleteSearch)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
