@@ -9,9 +9,12 @@ namespace ui {
 namespace {
 
 constexpr float kReferenceWidth = 720;
-// Room left around a dialog that fills the screen's height or width.
+// Room left around a dialog that fills the screen's height or width. Upright, a dialog leaves a
+// fifth of the screen around it, where the title badges that stand above the panels go.
 constexpr float kScreenShare = 0.95f;
-// The banner's strip at the bottom of a wide screen (layer units), which a dialog keeps clear.
+constexpr float kUprightShare = 0.8f;
+// The banner's strip at the bottom of a screen fitted to its height (layer units), which a
+// dialog keeps clear.
 constexpr float kBannerStrip = 60;
 bool gBannerShown = false;
 
@@ -78,13 +81,16 @@ bool BannerShown() {
     return gBannerShown;
 }
 
-float WideDialogScale(engine::Vec2 layerSize, engine::Vec2 panelSize, float strip) {
-    if (layerSize.x <= layerSize.y || panelSize.x <= 0 || panelSize.y <= 0) {
+float DialogScale(engine::Vec2 layerSize, engine::Vec2 panelSize, float strip) {
+    if (panelSize.x <= 0 || panelSize.y <= 0) {
         return 1;
     }
-    const float upright = layerSize.y / kReferenceWidth;
-    const float fit = kScreenShare * std::min((layerSize.y - strip) / panelSize.y, layerSize.x / panelSize.x);
-    return std::max(1.0f, std::min(upright, fit));
+    // A phone as wide as the screen's short side shows the dialog at this scale. A phone held
+    // upright fits the layers to its width, which the reference gives, so it stays at 1.
+    const float phone = std::min(layerSize.x, layerSize.y) / kReferenceWidth;
+    const float share = layerSize.x > layerSize.y ? kScreenShare : kUprightShare;
+    const float fit = share * std::min((layerSize.y - strip) / panelSize.y, layerSize.x / panelSize.x);
+    return std::max(1.0f, std::min(phone, fit));
 }
 
 bool FitFloatingDialog(engine::Node& root) {
@@ -99,7 +105,10 @@ bool FitFloatingDialog(engine::Node& root) {
         layout->Apply(wide);
     }
     const float strip = wide && gBannerShown ? kBannerStrip : 0;
-    const float scale = WideDialogScale(layerSize, panel->Size(), strip);
+    // Upright, the dialog stays in the middle of the whole screen, so it keeps clear of the
+    // banner's strip at both ends.
+    const float uprightStrip = !wide && gBannerShown ? 2 * kBannerStrip : 0;
+    const float scale = DialogScale(layerSize, panel->Size(), strip + uprightStrip);
     // The root spans its anchors' share of the layer; scaled, it must still span it, less the
     // banner's strip on a wide screen while a banner shows.
     const engine::Vec2 spanned = {layerSize.x * (root.anchorMax().x - root.anchorMin().x),

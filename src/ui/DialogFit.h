@@ -42,12 +42,13 @@ private:
 };
 
 // The scale of a floating dialog over its layer. The dialogs are laid out for the 720x1280
-// reference; on a screen wider than tall the layers fit its height, which leaves a dialog at
-// about half the size it has on a phone held upright. There the dialog takes its wide places
-// (WideLayout) and then grows as far as the screen's height and width allow, up to the size the
-// same screen held upright would give it. 1 on every other screen.
-// `strip` is the height at the bottom that a dialog keeps clear (the banner's, when one shows).
-float WideDialogScale(engine::Vec2 layerSize, engine::Vec2 panelSize, float strip);
+// reference; a screen wider than 9:16 fits the layers to its height, which leaves a dialog
+// smaller than on a phone: at about half the size on a screen wider than tall (where the dialog
+// first takes its wide places, WideLayout), at three quarters on a 3:4 tablet held upright.
+// There the dialog grows as far as the screen's height and width allow, up to the size a phone
+// as wide as the screen's short side gives it; never below 1, and 1 on a phone held upright.
+// `strip` is the height of the layer that a dialog keeps clear (the banner's, when one shows).
+float DialogScale(engine::Vec2 layerSize, engine::Vec2 panelSize, float strip);
 
 // Whether a banner shows at the bottom of the screen: on a wide screen a dialog keeps clear of
 // its strip, and sits in the middle of the whole height while none shows. Off at the start.

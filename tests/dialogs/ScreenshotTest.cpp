@@ -22,6 +22,7 @@
 #include "platform/sdl/RenderToPng.h"
 #include "settings/DataSetting.h"
 #include "theme/UISpritePool.h"
+#include "ui/DialogFit.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ protected:
         table->Stretch();
         table->AddComponent<engine::Image>()->SetColor({0.11f, 0.42f, 0.27f, 1});
     }
-    // A phone taller than 9:16 fits the layers to its width, a tablet to its height, as the app
-    // controller fits them.
+    // A phone taller than 9:16 fits the layers to its width, a tablet to its height, and the open
+    // dialogs fit themselves again, as the app controller does.
     void Reshape(engine::Vec2 pixels) {
         const float match = pixels.x / pixels.y < 0.5625f ? 0 : 1;
         for (engine::Node* layer : {mainLayer, floatLayer}) {
@@ -46,6 +47,9 @@ protected:
         }
         app.platform().SetScreenSize(pixels);
         app.Step();
+        for (const auto& child : floatLayer->children()) {
+            ui::FitFloatingDialog(*child);
+        }
     }
     void Shoot(const std::string& name) {
         app.RunFor(0.6);

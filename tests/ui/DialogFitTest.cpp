@@ -86,6 +86,40 @@ TEST_F(DialogFitTest, TurnedUprightTheDialogIsAsItsTemplateMadeIt) {
     EXPECT_EQ(row->sizeDelta(), (engine::Vec2{520, 80})) << "only what the wide place moved is put back";
 }
 
+TEST_F(DialogFitTest, UprightADialogGrowsOnlyOnAScreenWiderThanAPhone) {
+    struct Case {
+        engine::Vec2 screen;
+        float match;  // a phone taller than 9:16 fits the layers to its width, a tablet to its height
+        float scale;
+    };
+    // The 3:4 tablet's layer is 960 units wide: the 600-unit panel grows to four fifths of it.
+    for (const Case c :
+         {Case{{1536, 2048}, 1, 0.8f * 960 / 600}, Case{{720, 1280}, 0, 1}, Case{{1080, 2400}, 0, 1}}) {
+        app.platform().SetScreenSize(c.screen);
+        layer->GetComponent<engine::Canvas>()->matchWidthOrHeight = c.match;
+        app.Step();
+        ASSERT_TRUE(ui::FitFloatingDialog(*root));
+        EXPECT_NEAR(root->scale().x, c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_EQ(row->position(), (engine::Vec2{0, 100})) << "no wide places upright";
+        const auto [topLeft, bottomRight] = Covered();
+        EXPECT_NEAR(topLeft.y, 0, 0.5f);
+        EXPECT_NEAR(bottomRight.x, c.screen.x, 0.5f);
+        EXPECT_NEAR(bottomRight.y, c.screen.y, 0.5f) << "the mask covers the whole screen";
+    }
+
+    // On the tablet a tall panel grows only as far as the height, clear of the banner's strip at
+    // both ends, allows, and never shrinks.
+    app.platform().SetScreenSize({1536, 2048});
+    layer->GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
+    app.Step();
+    panel->SetSizeDelta({600, 850});
+    ASSERT_TRUE(ui::FitFloatingDialog(*root));
+    EXPECT_NEAR(root->scale().x, 0.8f * (1280 - 120) / 850, 1e-3f);
+    panel->SetSizeDelta({600, 1200});
+    ASSERT_TRUE(ui::FitFloatingDialog(*root));
+    EXPECT_EQ(root->scale().x, 1);
+}
+
 TEST_F(DialogFitTest, AViewWithoutAPanelOfFixedSizeIsLeftAlone) {
     panel->Stretch();
     EXPECT_FALSE(ui::FitFloatingDialog(*root));
